@@ -3,6 +3,7 @@
 #include "treenavigation.h"
 
 #include "library/atomicfile.h"
+#include "library/boundedread.h"
 #include "library/gbk.h"
 
 #include <QFile>
@@ -13,9 +14,10 @@ using namespace Qt::StringLiterals;
 
 BookmarkFile readBookmarkFile(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    QString text = gbk::decode(file.readAll());
+    // A pipe or a huge file in its place would hold the window at "书签".
+    const auto bytes = readBoundedFile(path, kSettingsFileCap);
+    if (!bytes) return {};
+    QString text = gbk::decode(*bytes);
     text.replace(u"\r\n"_s, u"\n"_s);
     const QStringList lines = text.split(u'\n');
     BookmarkFile result;
@@ -36,11 +38,11 @@ BookmarkFile readBookmarkFile(const QString& path)
     return result;
 }
 
-bool writeBookmarkFile(const QString& path, const ReadingBookmark& bookmark)
+bool writeBookmarkFile(const QString& path, const ReadingBookmark& bookmark, const QString& within)
 {
     const QString text = bookmark.group + u"\r\n"_s + bookmark.item + u"\r\n"_s + bookmark.parentCode +
                          bookmark.nodeCode + u"\r\n"_s;
-    return replaceFile(path, gbk::encode(text));
+    return replaceFile(path, gbk::encode(text), within);
 }
 
 bool canBookmark(const QString& nodeKey) { return nodeKey.startsWith(u'm'); }

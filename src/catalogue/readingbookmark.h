@@ -31,7 +31,7 @@ struct BookmarkFile {
 BookmarkFile readBookmarkFile(const QString& path);
 // Writes the three lines (GBK, CR LF) to a temporary file renamed over the
 // old one, so a failed write leaves the previous bookmark. False on failure.
-bool writeBookmarkFile(const QString& path, const ReadingBookmark& bookmark);
+bool writeBookmarkFile(const QString& path, const ReadingBookmark& bookmark, const QString& within);
 
 // Only document nodes (keys beginning with "m") can be bookmarked.
 bool canBookmark(const QString& nodeKey);

@@ -1,8 +1,8 @@
 #include "documenttext.h"
 
+#include "library/boundedread.h"
 #include "library/gbk.h"
 
-#include <QFile>
 #include <QRegularExpression>
 #include <QStringDecoder>
 
@@ -60,9 +60,10 @@ QString plainTextOfPage(const QString& path)
     if (!path.endsWith(QLatin1String(".htm"), Qt::CaseInsensitive) &&
         !path.endsWith(QLatin1String(".html"), Qt::CaseInsensitive))
         return {};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    return plainTextOfHtml(decodePage(file.readAll()));
+    // The text of a page beyond the cap stays unread rather than hold the walk.
+    const auto bytes = readBoundedFile(path, kDocumentCap, OverCap::ReadPrefix);
+    if (!bytes) return {};
+    return plainTextOfHtml(decodePage(*bytes));
 }
 
 QString decodePage(const QByteArray& bytes)

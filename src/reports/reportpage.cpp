@@ -4,6 +4,7 @@
 #include "reportrender.h"
 
 #include "library/atomicfile.h"
+#include "library/boundedread.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,8 +15,7 @@ namespace kelvor::reports {
 std::optional<QString> writeReportPage(const LibraryLayout& layout, const QString& folder, const Report& report)
 {
     QString page;
-    QFile library(layout.reportPage());
-    if (library.open(QIODevice::ReadOnly)) page = decodePage(library.readAll());
+    if (const auto bytes = readBoundedFile(layout.reportPage(), kDocumentCap)) page = decodePage(*bytes);
     if (!page.contains(reportPlaceholder()))
         page = QStringLiteral("<html><body><p>") + reportPlaceholder() + QStringLiteral("</p></body></html>");
     const QString path = folder + QLatin1Char('/') + QFileInfo(layout.reportPage()).fileName();

@@ -9,6 +9,6 @@ namespace kelvor {
 // the search box's drop-down list in list order, each preceded by CR LF, and
 // a final CR LF (an empty list gives CR LF alone), in the library's code page.
 // The old file stays until the new one is complete.
-bool writeCoolsys(const QString& path, const QStringList& listTexts);
+bool writeCoolsys(const QString& path, const QStringList& listTexts, const QString& within);
 
 }  // namespace kelvor

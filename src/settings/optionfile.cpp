@@ -15,9 +15,9 @@ OptionFileValue readOptionFile(const QString& path)
     return OptionFileValue::Unchanged;
 }
 
-bool writeOptionFile(const QString& path, bool ticked)
+bool writeOptionFile(const QString& path, bool ticked, const QString& within)
 {
-    return settings::replaceFile(path, ticked ? QByteArrayLiteral("1\r\n") : QByteArrayLiteral("0\r\n"));
+    return settings::replaceFile(path, ticked ? QByteArrayLiteral("1\r\n") : QByteArrayLiteral("0\r\n"), within);
 }
 
 }  // namespace kelvor

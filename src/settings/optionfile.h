@@ -16,6 +16,6 @@ enum class OptionFileValue {
 OptionFileValue readOptionFile(const QString& path);
 
 // Writes "1" or "0" and CR LF; the old file stays until the new one is complete.
-bool writeOptionFile(const QString& path, bool ticked);
+bool writeOptionFile(const QString& path, bool ticked, const QString& within);
 
 }  // namespace kelvor

@@ -1,19 +1,15 @@
 #include "settingsfile.h"
 
+#include "library/boundedread.h"
 #include "library/gbk.h"
 
-#include <QFile>
 #include <QRegularExpression>
 
 namespace kelvor::settings {
 
 std::optional<QByteArray> readFile(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) return std::nullopt;
-    return bytes;
+    return readBoundedFile(path, kSettingsFileCap);
 }
 
 std::optional<QString> readFirstValue(const QString& path)

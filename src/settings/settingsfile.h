@@ -12,7 +12,8 @@ namespace kelvor::settings {
 // Settings files are replaced whole, never deleted first.
 using kelvor::replaceFile;
 
-// The whole file, or nothing when it cannot be opened or read.
+// The whole file, or nothing when it cannot be opened or read, is no
+// regular file or is far larger than any settings file (counted as damaged).
 std::optional<QByteArray> readFile(const QString& path);
 
 // The first value of a settings file in the library's code page: the text

@@ -4,6 +4,7 @@
 #include "libraryscheme.h"
 
 #include "library/atomicfile.h"
+#include "library/boundedread.h"
 #include "library/gbk.h"
 
 #include <QBuffer>
@@ -24,10 +25,10 @@ bool opensSourceParagraph(const QString& line)
     return start == QLatin1String("<p class=a2") || start == QLatin1String("<p class=a3");
 }
 
-bool writeSourcePage(const QString& path, const QString& text)
+bool writeSourcePage(const QString& path, const QString& text, const QString& within)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
-    return replaceFile(path, gbk::encode(text));
+    return replaceFile(path, gbk::encode(text), within);
 }
 
 }  // namespace
@@ -102,30 +103,36 @@ SourceExtraction SourceExtractor::extract(const QString& documentPath) const
     SourceExtraction result;
     if (!documentPath.endsWith(QLatin1String("htm"))) return result;
 
-    QFile file(documentPath);
-    if (!QFileInfo(documentPath).isFile() || !liesInsideLibrary(m_layout, documentPath) ||
-        !file.open(QIODevice::ReadOnly)) {
+    if (!liesInsideLibrary(m_layout, documentPath)) {
         result.failed = true;
         return result;
     }
+    // This runs as the document opens, on the window's thread: a document
+    // beyond the cap has its source looked for in its start only.
+    auto content = readBoundedFile(documentPath, kDocumentCap, OverCap::ReadPrefix);
+    if (!content) {
+        result.failed = true;
+        return result;
+    }
+    QBuffer file(&*content);
+    file.open(QIODevice::ReadOnly);
     SourceCollector collector;
     forEachLine(file, [&collector](const QByteArray& line) {
         if (collector.takes(line)) collector.add(gbk::decode(line));
     });
-    if (file.error() != QFileDevice::NoError) {
-        result.failed = true;
-        return result;
-    }
-    file.close();
 
     const CollectedSource source = collector.result();
     result.sourceFound = source.found;
     if (!source.found) return result;
 
+    // The library's own source page first; when the library is read-only or
+    // refuses the write (a link out of it), the per-user copy instead.
     const QString page = m_layout.sourcePage();
-    const QString cached = generatedPagesFolder(m_layout) + QLatin1Char('/') + QFileInfo(page).fileName();
-    for (const QString& place : {page, cached}) {
-        if (writeSourcePage(place, source.pageText)) {
+    const QString generated = generatedPagesFolder(m_layout);
+    const QString cached = generated + QLatin1Char('/') + QFileInfo(page).fileName();
+    const std::pair<QString, QString> places[] = {{page, m_layout.dataRoot()}, {cached, generated}};
+    for (const auto& [place, within] : places) {
+        if (writeSourcePage(place, source.pageText, within)) {
             result.sourcePagePath = place;
             break;
         }

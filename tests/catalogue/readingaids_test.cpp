@@ -153,7 +153,7 @@ TEST_F(BookmarkFileTest, RoundTripsAcrossGroups)
     ASSERT_TRUE(bookmark.has_value());
     EXPECT_EQ(bookmark->parentCode, u"101210110002"_s);
     QDir().mkpath(dir.path() + u"/5617890123"_s);
-    ASSERT_TRUE(writeBookmarkFile(path, *bookmark));
+    ASSERT_TRUE(writeBookmarkFile(path, *bookmark, dir.path()));
 
     QFile raw(path);
     ASSERT_TRUE(raw.open(QIODevice::ReadOnly));

@@ -22,13 +22,13 @@ TEST(FailedWriteTest, OldSettingsFileSurvivesAWriteThatFails)
     struct Case {
         QString name;
         QByteArray old;
-        std::function<bool(const QString& path)> write;
+        std::function<bool(const QString& path, const QString& within)> write;
     };
     const std::vector<Case> cases = {
-        {u"option.htm"_s, "1\r\n", [](const QString& p) { return writeOptionFile(p, false); }},
-        {u"coolsys.ini"_s, "\r\nkept\r\n", [](const QString& p) { return writeCoolsys(p, {u"a long new entry"_s}); }},
+        {u"option.htm"_s, "1\r\n", [](const QString& p, const QString& w) { return writeOptionFile(p, false, w); }},
+        {u"coolsys.ini"_s, "\r\nkept\r\n", [](const QString& p, const QString& w) { return writeCoolsys(p, {u"a long new entry"_s}, w); }},
         {u"rcontrolmt.ini"_s, "1\r\n0\r\n0\r\n",
-         [](const QString& p) { return ViewSettingsFile(p).store(RecordPosition::Hidden); }},
+         [](const QString& p, const QString&) { return ViewSettingsFile(p).store(RecordPosition::Hidden); }},
     };
     for (const Case& k : cases) {
         test::SettingsFolder folder;
@@ -36,7 +36,7 @@ TEST(FailedWriteTest, OldSettingsFileSurvivesAWriteThatFails)
         bool written = true;
         {
             FullDisk full;
-            written = k.write(path);
+            written = k.write(path, folder.root());
         }
         EXPECT_FALSE(written) << k.name.toStdString();
         EXPECT_EQ(folder.contentOf(k.name), k.old) << k.name.toStdString();

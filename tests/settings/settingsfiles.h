@@ -17,6 +17,7 @@ namespace kelvor::test {
 // A temporary folder for settings files; `nullopt` content means "no file".
 class SettingsFolder {
 public:
+    QString root() const { return m_dir.path(); }
     QString path(const QString& name) const { return m_dir.filePath(name); }
 
     QString put(const QString& name, const std::optional<QByteArray>& content) const
@@ -38,8 +39,13 @@ public:
         return f.readAll();
     }
 
-    // Names in the folder: a write that left its temporary file behind shows here.
-    QStringList entries() const { return QDir(m_dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot); }
+    // Names in the folder, hidden ones too: a write that left its temporary
+    // file behind shows here.
+    QStringList entries() const
+    {
+        return QDir(m_dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System |
+                                            QDir::NoDotAndDotDot);
+    }
 
 private:
     QTemporaryDir m_dir;

@@ -49,10 +49,10 @@ TEST(OptionFileTest, ClickWritesTheNumberAndCrLf)
 {
     test::SettingsFolder folder;
     const QString path = folder.put(u"option.htm"_s, QByteArray("0\r\n"));
-    EXPECT_TRUE(writeOptionFile(path, true));
+    EXPECT_TRUE(writeOptionFile(path, true, folder.root()));
     EXPECT_EQ(folder.contentOf(u"option.htm"_s), "1\r\n");
     EXPECT_EQ(readOptionFile(path), OptionFileValue::Ticked);
-    EXPECT_TRUE(writeOptionFile(path, false));
+    EXPECT_TRUE(writeOptionFile(path, false, folder.root()));
     EXPECT_EQ(folder.contentOf(u"option.htm"_s), "0\r\n");
 }
 
@@ -108,7 +108,7 @@ TEST(CoolsysTest, NonEmptyTextsEachAfterCrLfAndAFinalCrLf)
     };
     test::SettingsFolder folder;
     for (const Case& k : cases) {
-        EXPECT_TRUE(writeCoolsys(folder.put(u"coolsys.ini"_s, QByteArray("\r\nold\r\n")), k.texts));
+        EXPECT_TRUE(writeCoolsys(folder.put(u"coolsys.ini"_s, QByteArray("\r\nold\r\n")), k.texts, folder.root()));
         EXPECT_EQ(folder.contentOf(u"coolsys.ini"_s), k.content);
     }
     EXPECT_EQ(folder.entries(), QStringList{u"coolsys.ini"_s});
@@ -117,8 +117,8 @@ TEST(CoolsysTest, NonEmptyTextsEachAfterCrLfAndAFinalCrLf)
 TEST(SettingsWriteTest, MissingFolderFailsWithoutCreatingIt)
 {
     test::SettingsFolder folder;
-    EXPECT_FALSE(writeOptionFile(folder.path(u"no/such/option.htm"_s), true));
-    EXPECT_FALSE(writeCoolsys(folder.path(u"no/coolsys.ini"_s), {u"abc"_s}));
+    EXPECT_FALSE(writeOptionFile(folder.path(u"no/such/option.htm"_s), true, folder.root()));
+    EXPECT_FALSE(writeCoolsys(folder.path(u"no/coolsys.ini"_s), {u"abc"_s}, folder.root()));
     EXPECT_TRUE(folder.entries().isEmpty());
 }
 

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 using namespace Qt::StringLiterals;
 
 namespace kelvor {
@@ -193,6 +195,48 @@ TEST_F(SourceExtractorTest, aDocumentReachedThroughALinkLeadingOutOfTheLibraryIs
     EXPECT_TRUE(result.failed);
     EXPECT_FALSE(result.sourceFound);
     EXPECT_FALSE(QFileInfo::exists(sourcePage()));
+}
+
+TEST_F(SourceExtractorTest, aSourcePageLinkingOutOfTheLibraryIsNotWrittenThroughAndTheUserCopyServes)
+{
+    QTemporaryDir outside;
+    const QString precious = outside.path() + u"/precious.txt"_s;
+    writeBytes(precious, "outside data");
+    QDir().mkpath(QFileInfo(sourcePage()).path());
+    ASSERT_TRUE(QFile::link(precious, sourcePage()));
+    const QString path = writeDocument(u"d.htm"_s, u"<p class=a2>chosen by the library</p>"_s);
+
+    const SourceExtraction result = SourceExtractor(layout()).extract(path);
+    EXPECT_EQ(readBytes(precious), "outside data");
+    EXPECT_TRUE(result.sourceFound);
+    EXPECT_EQ(result.sourcePagePath, generatedPagesFolder(layout()) + u"/"_s + QFileInfo(sourcePage()).fileName());
+    QFile::remove(result.sourcePagePath);
+}
+
+TEST_F(SourceExtractorTest, anEndlessOrHugeDocumentIsReadOnlyAsFarAsTheCap)
+{
+    // A pipe or a link to a device never opens as a document.
+    const QString pipe = document(u"pipe.htm"_s);
+    QDir().mkpath(QFileInfo(pipe).path());
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString device = document(u"zero.htm"_s);
+    ASSERT_TRUE(QFile::link(u"/dev/zero"_s, device));
+    for (const QString& p : {pipe, device}) EXPECT_TRUE(SourceExtractor(layout()).extract(p).failed) << p.toStdString();
+
+    // A 3 GB document (sparse: no disk spent) whose only source paragraph
+    // lies past the cap: the start is searched, the rest never read.
+    const QString huge = writeDocument(u"huge.htm"_s, u"<p class=a2>early</p>"_s);
+    QFile file(huge);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.resize(qint64(3) << 30));
+    file.seek(file.size() - 32);
+    file.write("\n<p class=a3>late</p>\n");
+    file.close();
+    const SourceExtraction result = SourceExtractor(layout()).extract(huge);
+    EXPECT_FALSE(result.failed);
+    EXPECT_TRUE(result.sourceFound);
+    EXPECT_FALSE(readBytes(result.sourcePagePath).contains("late"));
+    EXPECT_TRUE(readBytes(result.sourcePagePath).contains("early"));
 }
 
 TEST(DocumentLines, splitsAtLineFeedsAndDropsTheCarriageReturnBeforeThem)

@@ -62,7 +62,7 @@ bool BookmarkFlow::write(bool announce)
         return false;
     }
     // A failed write keeps the previous bookmark whole and says nothing more.
-    if (!writeBookmarkFile(m_parts.path, *bookmark)) return false;
+    if (!writeBookmarkFile(m_parts.path, *bookmark, m_parts.within)) return false;
     if (announce) m_prompter.message(createdMessage());
     return true;
 }

@@ -16,6 +16,7 @@ class BookmarkFlow {
 public:
     struct Parts {
         QString path;  // the bookmark file
+        QString within;  // the library's folder: the file is written only inside it
         CatalogueSelection* catalogue = nullptr;
         std::function<QString()> currentGroup;  // "0", "1", "2"
         std::function<QString()> currentItem;

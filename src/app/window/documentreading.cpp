@@ -82,6 +82,7 @@ DocumentReading::DocumentReading(SharedConnection& connection, Prompter& prompte
 
     BookmarkFlow::Parts bookmark;
     bookmark.path = m_parts.bookmarkPath;
+    bookmark.within = m_parts.libraryRoot;
     bookmark.catalogue = m_selection.get();
     bookmark.currentGroup = m_parts.currentGroup;
     bookmark.currentItem = m_parts.currentItem;

@@ -53,6 +53,7 @@ public:
         CatalogueModel* catalogue = nullptr;
         WindowSession* session = nullptr;  // holds the reading mode
         QString bookmarkPath;
+        QString libraryRoot;  // files of the library are written only inside it
         std::function<QString()> currentGroup;  // "0", "1", "2"
         std::function<QString()> currentItem;
         std::function<bool(const QString& group, const QString& item)> switchTo;

@@ -263,6 +263,7 @@ void MainWindow::buildReading()
     parts.catalogue = m_catalogue.get();
     parts.session = &m_session;
     parts.bookmarkPath = m_layout.bookmarkFile();
+    parts.libraryRoot = m_layout.dataRoot();
     parts.highlightRequest = [this] {
         return HighlightRequest{m_session.highlighterArmed(), m_highlight.chosen(), m_session.firstHighlightTerm()};
     };

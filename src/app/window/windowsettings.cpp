@@ -29,12 +29,12 @@ std::optional<int> WindowSettings::readStartupFiles()
 void WindowSettings::optionClicked(bool ticked)
 {
     // A failed write keeps the old file; the box keeps its state until exit.
-    writeOptionFile(m_layout.optionFile(), ticked);
+    writeOptionFile(m_layout.optionFile(), ticked, m_layout.dataRoot());
 }
 
 bool WindowSettings::writeOnClose(const QStringList& searchHistory) const
 {
-    return writeCoolsys(m_layout.coolsysFile(), searchHistory);
+    return writeCoolsys(m_layout.coolsysFile(), searchHistory, m_layout.dataRoot());
 }
 
 }  // namespace kelvor

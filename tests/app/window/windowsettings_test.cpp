@@ -7,6 +7,9 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 
+#include <functional>
+#include <sys/stat.h>
+
 #include "support/fulldisk.h"
 
 namespace kelvor {
@@ -133,6 +136,47 @@ TEST_F(WindowSettingsTest, StartupItemsBeyondTheTwoCoursesShowTheirPageWithAnEmp
     window->show();
     EXPECT_EQ(title(), u"提高训练"_s);
     EXPECT_EQ(treeRoot(), u""_s);
+}
+
+TEST_F(WindowSettingsTest, SettingsFilesThatLinkOutOfTheLibraryAreNeverWrittenThrough)
+{
+    QTemporaryDir outside;
+    const QString precious = outside.filePath(u"precious.txt"_s);
+    put(precious, "outside data");
+    for (const QString& path : {library->layout().coolsysFile(), library->layout().optionFile()}) {
+        QFile::remove(path);
+        QDir().mkpath(QFileInfo(path).path());
+        ASSERT_TRUE(QFile::link(precious, path));
+    }
+    makeWindow();
+    window->show();
+    searchBox()->addItems({u"abc"_s});
+    showNotesOption()->click();
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(read(precious), "outside data");
+    EXPECT_TRUE(QFileInfo(library->layout().coolsysFile()).isSymLink());
+    EXPECT_TRUE(QFileInfo(library->layout().optionFile()).isSymLink());
+}
+
+TEST_F(WindowSettingsTest, SettingsFilesThatAreNoFilesCountAsDamagedAndTheWindowStarts)
+{
+    const std::vector<std::pair<const char*, std::function<void(const QString&)>>> kinds = {
+        {"pipe", [](const QString& p) { mkfifo(QFile::encodeName(p).constData(), 0600); }},
+        {"link to an endless device", [](const QString& p) { QFile::link(u"/dev/zero"_s, p); }},
+    };
+    for (const auto& [kind, lay] : kinds) {
+        for (const QString& path : {library->layout().optionFile(), library->layout().loginsysFile(), viewSettingsPath()}) {
+            QFile::remove(path);
+            QDir().mkpath(QFileInfo(path).path());
+            lay(path);
+        }
+        makeWindow();
+        window->show();
+        EXPECT_FALSE(showNotesOption()->isChecked()) << kind;
+        EXPECT_EQ(treeRoot(), u"从零开始"_s) << kind;
+        window.reset();
+        QFile::remove(viewSettingsPath());
+    }
 }
 
 using test::FullDisk;

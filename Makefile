@@ -5,7 +5,10 @@ DEMO_DIR ?= $(BUILD)/demo-library
 SCREENSHOT ?= $(BUILD)/demo.png
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build test demo bench clean
+SANITIZE_BUILD ?= $(BUILD)/sanitize-tree
+FUZZ_SECONDS ?= 600
+
+.PHONY: all deps configure build test demo bench fuzz sanitize clean
 
 all: build
 
@@ -26,6 +29,17 @@ demo: build
 
 bench: build
 	bash scripts/run-bench.sh $(BUILD)
+
+# Each fuzz target for FUZZ_SECONDS (ten minutes unless told) from its corpus.
+fuzz: deps
+	bash scripts/run-fuzz.sh $(BUILD) $(FUZZ_SECONDS)
+
+# The suites that open no window, built and run under AddressSanitizer and
+# UndefinedBehaviorSanitizer in a tree of their own.
+sanitize: deps
+	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELVOR_SANITIZE=ON "-DKELVOR_SKIP=app/window;app"
+	cmake --build $(SANITIZE_BUILD) -j$(JOBS)
+	cd $(SANITIZE_BUILD) && ctest --output-on-failure -j$(JOBS) --timeout 900 -LE 'window|fuzz'
 
 clean:
 	rm -rf $(BUILD)

@@ -21,6 +21,8 @@ packages=(
   # the outside suite: a private session and accessibility bus, input through
   # the X server, the window read back over AT-SPI and from screenshots
   dbus-daemon dbus-bin at-spi2-core python3-pyatspi gir1.2-atspi-2.0 xdotool python3-xlib python3-pil
+  # the install test checks the desktop entry that registers kelvor:// addresses
+  desktop-file-utils
 )
 if [ "${1:-}" = "--bench" ]; then
   packages+=(cppreference-doc-en-html)

@@ -23,6 +23,8 @@ packages=(
   dbus-daemon dbus-bin at-spi2-core python3-pyatspi gir1.2-atspi-2.0 xdotool python3-xlib python3-pil
   # the fuzz targets: clang and its libFuzzer and sanitizer runtimes
   clang libclang-rt-dev
+  # the install test checks the desktop entry that registers kelvor:// addresses
+  desktop-file-utils
 )
 if [ "${1:-}" = "--bench" ]; then
   packages+=(cppreference-doc-en-html)

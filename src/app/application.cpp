@@ -3,6 +3,7 @@
 #include "commandline.h"
 #include "console.h"
 #include "exitcode.h"
+#include "instancechannel.h"
 #include "instancelock.h"
 #include "mainwindowholder.h"
 #include "qtprompter.h"
@@ -14,6 +15,7 @@
 #include "library/sharedconnection.h"
 #include "window/documentslots.h"
 #include "window/mainwindow.h"
+#include "window/quicksearch/quicksearchcontroller.h"
 #include "viewer/documentview.h"
 #include "viewer/libraryscheme.h"
 
@@ -48,6 +50,20 @@ WindowScreenshot::PageWait documentShown(QWidget* window)
     return [guarded](std::function<void()> shown) {
         if (guarded) guarded->whenPainted(std::move(shown));
     };
+}
+
+// A request from the command line or from a later start: the window comes
+// to the front with the quick search on the text, or with the record open.
+void runWindowRequest(QWidget* window, const WindowRequest& request)
+{
+    auto* main = qobject_cast<MainWindow*>(window);
+    if (!main || request.isEmpty()) return;
+    main->setWindowState(main->windowState() & ~Qt::WindowMinimized);
+    main->show();
+    main->raise();
+    main->activateWindow();
+    if (request.kind == WindowRequest::Kind::Search) main->quickSearch().open(request.text);
+    else main->quickSearch().openRecord(request.text);
 }
 
 bool asksForHelp(int argc, char* argv[])
@@ -105,7 +121,7 @@ int runApplication(int argc, char* argv[])
         return ExitOk;
     case CommandLineResult::Status::Error:
         printToStderr(QStringLiteral("kelvor: %1").arg(commandLine.message));
-        printToStderr(QStringLiteral("Usage: kelvor [--data-root DIR] [--screenshot FILE]"));
+        printToStderr(QStringLiteral("Usage: kelvor [--data-root DIR] [--screenshot FILE] [--search TERM | ADDRESS]"));
         return ExitUsage;
     case CommandLineResult::Status::Run:
         break;
@@ -119,6 +135,14 @@ int runApplication(int argc, char* argv[])
     SharedConnection connection{LibraryLayout(options.dataRoot)};
     QtPrompter prompter(QtPrompter::modeFromEnvironment());
     InstanceLock lock;
+    // A window already runs: it takes this start's request, and this copy ends silently.
+    const QString channelPath = InstanceChannel::socketPathFor(lock.path());
+    if (!options.request.isEmpty() && !lock.tryAcquire()) {
+        if (!InstanceChannel::forward(channelPath, options.request))
+            printToStderr(QStringLiteral("kelvor: the running window did not take the request"));
+        return ExitOk;
+    }
+    InstanceChannel channel(channelPath);
     MainWindowHolder mainWindow(defaultMainWindowFactory(), MainWindowServices{connection, prompter});
     StartupController startup(lock, connection, mainWindow, prompter);
     SplashWindow splash;
@@ -136,6 +160,10 @@ int runApplication(int argc, char* argv[])
             QObject::connect(main, &MainWindow::closing, &app, [](const QString& reason) {
                 printToStderr(QStringLiteral("kelvor: the main window closes: %1").arg(reason));
             });
+        QObject::connect(&channel, &InstanceChannel::requested, &app,
+                         [&](const WindowRequest& request) { runWindowRequest(mainWindow.window(), request); });
+        if (!channel.listen()) printToStderr(QStringLiteral("kelvor: later starts cannot reach this window"));
+        runWindowRequest(mainWindow.window(), options.request);
     });
     // A desktop session may ask the program to save before it ends; the
     // window stays open unless the session then closes it through the window system.

@@ -1,14 +1,37 @@
 #pragma once
 
 #include <QString>
+#include <QMetaType>
 #include <QStringList>
+
+#include <optional>
 
 namespace kelvor {
 
-// What the command line `kelvor [--data-root DIR] [--screenshot FILE]` asks for.
+// What a start asks of the window beyond showing it: the quick search on a
+// text (`--search TERM`, `kelvor://search/TERM`) or a record opened by its
+// code (`kelvor://open/CODE`). A running copy is handed it instead.
+struct WindowRequest {
+    enum class Kind { None, Search, Open };
+    Kind kind = Kind::None;
+    QString text;  // the search text or the record code
+
+    bool isEmpty() const { return kind == Kind::None; }
+    // One line for the running copy, and back.
+    QByteArray encode() const;
+    static WindowRequest decode(const QByteArray& line);
+};
+
+// The request an address `kelvor://search/TERM` or `kelvor://open/CODE`
+// makes; nullopt when the address is none of these (an open needs a code of digits).
+std::optional<WindowRequest> requestFromAddress(const QString& address);
+
+// What the command line `kelvor [--data-root DIR] [--screenshot FILE]
+// [--search TERM | ADDRESS]` asks for.
 struct StartupOptions {
     QString dataRoot;        // where the library folder `kelvor` lies
     QString screenshotPath;  // empty: run normally
+    WindowRequest request;
 };
 
 struct CommandLineResult {
@@ -24,3 +47,5 @@ struct CommandLineResult {
 CommandLineResult parseCommandLine(const QStringList& arguments, const QString& programFolder);
 
 }  // namespace kelvor
+
+Q_DECLARE_METATYPE(kelvor::WindowRequest)

@@ -40,3 +40,33 @@ TEST(InstanceLockTest, DefaultPathIsInTheRuntimeFolder)
 }
 
 }  // namespace
+
+#include "app/instancechannel.h"
+
+#include <QSignalSpy>
+
+#include <future>
+
+namespace {
+
+// A later start hands its request to the copy that holds the lock, over the socket beside it.
+TEST(InstanceChannelTest, ALaterStartsRequestReachesTheRunningCopy)
+{
+    QTemporaryDir dir;
+    const QString socket = InstanceChannel::socketPathFor(dir.filePath(u"kelvor.lock"_s));
+    EXPECT_FALSE(InstanceChannel::forward(socket, {WindowRequest::Kind::Search, u"x"_s}, 200)) << "nobody listens yet";
+
+    InstanceChannel channel(socket);
+    ASSERT_TRUE(channel.listen());
+    QSignalSpy requested(&channel, &InstanceChannel::requested);
+    auto sent = std::async(std::launch::async, [&] {
+        return InstanceChannel::forward(socket, {WindowRequest::Kind::Search, u"cpp:vector"_s});
+    });
+    ASSERT_TRUE(requested.wait(5000));
+    EXPECT_TRUE(sent.get());
+    const auto request = requested.first().first().value<WindowRequest>();
+    EXPECT_EQ(request.kind, WindowRequest::Kind::Search);
+    EXPECT_EQ(request.text, u"cpp:vector"_s);
+}
+
+}  // namespace

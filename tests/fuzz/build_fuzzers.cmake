@@ -3,7 +3,7 @@
 execute_process(
   COMMAND ${CMAKE_COMMAND} -S ${SOURCE} -B ${TREE} -DCMAKE_CXX_COMPILER=${CXX} -DCMAKE_BUILD_TYPE=RelWithDebInfo
           -DKELVOR_FUZZ=ON
-          "-DKELVOR_SKIP=viewer;search;reports;keywords;personal;tools;app/window;app;authoring;tests"
+          "-DKELVOR_SKIP=viewer;search;quicksearch;reports;keywords;personal;tools;app/window;app;authoring;tests"
   RESULT_VARIABLE configured)
 if(NOT configured EQUAL 0)
   message(FATAL_ERROR "configuring the fuzz tree failed")

@@ -11,11 +11,26 @@ if(rc)
 endif()
 
 set(bin ${PREFIX}/${CMAKE_INSTALL_BINDIR})
-foreach(file ${bin}/kelvor ${bin}/kelvor-library ${PREFIX}/${CMAKE_INSTALL_DATADIR}/doc/kelvor/README.md)
+foreach(file ${bin}/kelvor ${bin}/kelvor-library ${PREFIX}/${CMAKE_INSTALL_DATADIR}/doc/kelvor/README.md
+             ${PREFIX}/${CMAKE_INSTALL_DATADIR}/applications/kelvor.desktop
+             ${PREFIX}/${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps/kelvor.svg)
   if(NOT EXISTS ${file})
     message(FATAL_ERROR "not installed: ${file}")
   endif()
 endforeach()
+
+file(STRINGS ${PREFIX}/${CMAKE_INSTALL_DATADIR}/applications/kelvor.desktop entry)
+if(NOT "MimeType=x-scheme-handler/kelvor;" IN_LIST entry OR NOT "Exec=kelvor %u" IN_LIST entry)
+  message(FATAL_ERROR "the desktop entry does not hand kelvor:// addresses to the program")
+endif()
+find_program(validate desktop-file-validate)
+if(validate)
+  execute_process(COMMAND ${validate} ${PREFIX}/${CMAKE_INSTALL_DATADIR}/applications/kelvor.desktop
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  if(rc)
+    message(FATAL_ERROR "the desktop entry is not valid: ${out}")
+  endif()
+endif()
 
 execute_process(COMMAND ${bin}/kelvor-library demo ${PREFIX}/library RESULT_VARIABLE rc)
 if(rc)

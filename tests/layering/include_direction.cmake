@@ -9,7 +9,7 @@ endif()
 
 set(rank_library 0)
 set(rank_catalogue 1)
-foreach(folder viewer search reports settings personal keywords tools import)
+foreach(folder viewer search quicksearch reports settings personal keywords tools import)
   set(rank_${folder} 2)
 endforeach()
 set(rank_app 3)

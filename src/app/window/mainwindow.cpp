@@ -5,6 +5,7 @@
 #include "documentarea.h"
 #include "documentreading.h"
 #include "import/pagefollowing.h"
+#include "import/documentimport.h"
 #include "import/windowimport.h"
 #include "leftpane.h"
 #include "keywords/keywordeditorpanel.h"
@@ -13,6 +14,9 @@
 #include "navigationregion.h"
 #include "notespanel.h"
 #include "querypanel.h"
+#include "quicksearch/quicksearchcontroller.h"
+#include "navigationgroups.h"
+#include "library/centres.h"
 #include "recordbrowsing.h"
 #include "reports/reportsregion.h"
 #include "resultlistcontroller.h"
@@ -103,6 +107,7 @@ MainWindow::MainWindow(SharedConnection& connection, LibraryLayout layout, Promp
     buildReading();
     buildLibraryPanels();
     buildImport();
+    buildQuickSearch();
 
     resize(kDesignedSize);
     m_geometry = layoutrules::designed(twips::fromPixels(kDesignedSize.width()),
@@ -387,6 +392,38 @@ void MainWindow::buildImport()
             &PageFollowing::pageFollowed);
 }
 
+void MainWindow::buildQuickSearch()
+{
+    QuickSearchController::Parts parts;
+    parts.window = this;
+    parts.menuButton = &m_reports->menu();
+    parts.tree = m_leftPane->tree();
+    parts.treeProxy = m_treePictures.get();
+    parts.catalogue = m_catalogue.get();
+    parts.browsing = m_browsing.get();
+    parts.showCentre = [this](const QString& caption) {
+        const Centre* wanted = centreByCaption(caption);
+        for (const NavigationGroup group : {NavigationGroup::Centre, NavigationGroup::Learning}) {
+            for (int item = 0; item < kBarItemCount; ++item) {
+                const QString name = barItemName(group, item);
+                if (name.isEmpty() || centreByCaption(name) != wanted) continue;
+                if (m_session.group() == group && m_session.currentItem() == item &&
+                    m_leftPane->centreTitle() == caption)
+                    return true;
+                if (m_session.group() != group) m_navigation->chooseGroup(group);
+                if (m_session.currentItem() != item || m_leftPane->centreTitle() != caption)
+                    m_navigation->barItemClicked(item);
+                return true;
+            }
+        }
+        return false;
+    };
+    m_quickSearch = new QuickSearchController(m_connection, std::move(parts), this);
+    // Imported pages are found as soon as they are in the library.
+    connect(&m_import->documentImport(), &DocumentImport::imported, m_quickSearch,
+            [this] { m_quickSearch->rebuildIndex(); });
+}
+
 void MainWindow::buildTimers()
 {
     const auto makeTimer = [this](const QString& objectName, int intervalMs) {
@@ -493,6 +530,7 @@ void MainWindow::display()
             centreQueries(*technology, m_layout, m_connection.contentTable(technology->table)));
     }
     m_navigation->bar().setMenuState(QStringLiteral("no"));
+    m_quickSearch->rebuildIndex();
     // The centre title stays the one of the page the start-up opened, so it names the tree on show.
 }
 

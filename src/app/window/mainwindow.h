@@ -34,6 +34,7 @@ class NotesPanel;
 class PageFollowing;
 class Prompter;
 class QueryPanel;
+class QuickSearchController;
 class RecordBrowsing;
 class ReportsRegion;
 class ResultListController;
@@ -105,6 +106,8 @@ public:
     LibraryPanels& libraryPanels() { return *m_libraryPanels; }
     // "导入文档…" of the menu "面板".
     WindowImport& documentImport() { return *m_import; }
+    // The quick search over every title (Ctrl+K).
+    QuickSearchController& quickSearch() { return *m_quickSearch; }
 
     // `Label1_Click`: the centre switch for bar item `item` in the current group.
     void Label1_Click(int item);
@@ -137,6 +140,7 @@ private:
     void buildLibraryPanels();
     // The import entry, and the tree following a link from one record's page to another's.
     void buildImport();
+    void buildQuickSearch();
     void create();
     void initialSettings();
     void load();
@@ -185,6 +189,7 @@ private:
     std::unique_ptr<LibraryPanels> m_libraryPanels;
     WindowImport* m_import = nullptr;
     PageFollowing* m_pageFollowing = nullptr;
+    QuickSearchController* m_quickSearch = nullptr;
 
     bool m_initialSettingsDone = false;
     bool m_displayed = false;

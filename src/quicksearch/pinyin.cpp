@@ -1,0 +1,60 @@
+#include "pinyin.h"
+
+#include <unicode/translit.h>
+#include <unicode/unistr.h>
+
+#include <map>
+
+namespace kelvor::quick {
+
+struct PinyinTable::Transliteration {
+    std::unique_ptr<icu::Transliterator> transliterator;
+    std::map<std::string, uint16_t> known;  // syllable -> index, so each is stored once
+};
+
+PinyinTable::PinyinTable() : m_syllableOf(0x10000, kUnknown), m_syllables(1) {}
+PinyinTable::~PinyinTable() = default;
+PinyinTable::PinyinTable(PinyinTable&&) noexcept = default;
+PinyinTable& PinyinTable::operator=(PinyinTable&&) noexcept = default;
+
+void PinyinTable::learn(QStringView text)
+{
+    for (const QChar qc : text) {
+        const char16_t c = qc.unicode();
+        if (!isHan(c) || m_syllableOf[c] != kUnknown) continue;
+        m_syllableOf[c] = 0;
+        if (!m_transliteration) {
+            m_transliteration = std::make_unique<Transliteration>();
+            UErrorCode status = U_ZERO_ERROR;
+            m_transliteration->transliterator.reset(icu::Transliterator::createInstance(
+                icu::UnicodeString::fromUTF8("Han-Latin; Latin-ASCII"), UTRANS_FORWARD, status));
+            if (U_FAILURE(status)) m_transliteration->transliterator.reset();
+        }
+        if (!m_transliteration->transliterator) continue;
+        icu::UnicodeString one(static_cast<UChar>(c));
+        m_transliteration->transliterator->transliterate(one);
+        std::string letters;
+        for (int32_t i = 0; i < one.length(); ++i) {
+            const UChar l = one.charAt(i);
+            if (l >= u'a' && l <= u'z') letters.push_back(char(l));
+            else if (l >= u'A' && l <= u'Z') letters.push_back(char(l - u'A' + u'a'));
+        }
+        if (letters.empty()) continue;
+        auto known = m_transliteration->known.find(letters);
+        if (known == m_transliteration->known.end()) {
+            if (m_syllables.size() >= kUnknown) continue;  // more syllables than any language has
+            known = m_transliteration->known.emplace(letters, uint16_t(m_syllables.size())).first;
+            m_syllables.push_back(letters);
+        }
+        m_syllableOf[c] = known->second;
+    }
+}
+
+size_t PinyinTable::memoryBytes() const
+{
+    size_t bytes = m_syllableOf.size() * sizeof(uint16_t);
+    for (const std::string& s : m_syllables) bytes += sizeof(std::string) + s.capacity();
+    return bytes;
+}
+
+}  // namespace kelvor::quick

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QStringView>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kelvor::quick {
+
+// Pinyin syllables of Han characters ("入" -> "ru"), learnt once per
+// character while an index is built, so that a keystroke only looks them up.
+class PinyinTable {
+public:
+    PinyinTable();
+    ~PinyinTable();
+    PinyinTable(PinyinTable&&) noexcept;
+    PinyinTable& operator=(PinyinTable&&) noexcept;
+
+    // Learns every Han character of `text` not seen before.
+    void learn(QStringView text);
+    // The syllable of `c` in lower-case ASCII letters; empty when none is known.
+    std::string_view syllable(char16_t c) const
+    {
+        const uint16_t index = m_syllableOf[c];
+        return index == kUnknown || index == 0 ? std::string_view() : std::string_view(m_syllables[index]);
+    }
+    size_t memoryBytes() const;
+
+private:
+    static constexpr uint16_t kUnknown = 0xffff;
+    std::vector<uint16_t> m_syllableOf;   // one entry per UTF-16 code unit
+    std::vector<std::string> m_syllables; // [0] is the empty syllable
+    struct Transliteration;
+    std::unique_ptr<Transliteration> m_transliteration;  // only while learning
+};
+
+// Han ideographs of the basic plane, the ones that have a syllable.
+inline bool isHan(char16_t c)
+{
+    return (c >= 0x3400 && c <= 0x9fff) || (c >= 0xf900 && c <= 0xfaff);
+}
+
+}  // namespace kelvor::quick

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+
+namespace kelvor::quick {
+
+// A UTF-16 code unit with letter case folded over all scripts and full-width
+// ASCII read as ASCII, from a table made once: a keystroke folds every
+// character it compares.
+char16_t foldUnit(char16_t c);
+
+// How a character takes part in names: letters split into lower and upper
+// case for camelCase humps; every Han character is a word of its own.
+enum class UnitClass : uint8_t { Separator, Lower, Upper, Digit, Han };
+UnitClass classOf(char16_t c);
+
+inline bool isIdentifierUnit(char16_t c) { return c == u'_' || classOf(c) != UnitClass::Separator; }
+
+}  // namespace kelvor::quick
+
+namespace kelvor::quick {
+// The same tables for loops over many titles.
+const char16_t* foldTable();
+const UnitClass* classTable();
+}  // namespace kelvor::quick

@@ -26,7 +26,8 @@ class ConfinedPage : public QWebEnginePage {
     Q_OBJECT
 public:
     // `userJustActed` tells whether a click or key press of the user reached
-    // the view a moment ago; links followed without one are a page's script.
+    // the view a moment ago: a second wall behind the pages' scripts being
+    // off, so that a link followed without one never leaves the program.
     // `servable` tells whether an address of the library scheme names a file
     // the view may show; a link to anything else leaves the page where it is.
     ConfinedPage(QWebEngineProfile* profile, std::function<bool()> userJustActed,

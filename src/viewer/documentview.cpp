@@ -28,7 +28,9 @@ namespace {
 
 // Our page operations run apart from the page's own scripts.
 constexpr quint32 kScriptWorld = QWebEngineScript::ApplicationWorld;
-// A link followed this soon after a click or key press is the user's.
+// A link followed this soon after a click or key press is the user's. With
+// the pages' scripts off only the user can follow a link; this is a second
+// wall should anything else ever report one as clicked.
 constexpr qint64 kUserActionWindowMs = 1500;
 
 QString pageScriptSource()
@@ -67,6 +69,10 @@ bool looksLikeAddress(const QString& text)
 
 void wallOff(QWebEngineSettings* settings)
 {
+    // A library page's own scripts never run: one could read what the
+    // library scheme serves and lure the user into sending it out. The
+    // program's page operations run in their own world, which this leaves on.
+    settings->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
     // Library documents are written in the Chinese code page and many declare no charset.
     settings->setDefaultTextEncoding(QStringLiteral("GBK"));
     settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);

@@ -33,9 +33,10 @@ using TextRangeId = QString;
 // empty); a page that has not loaded yet answers with an empty text, 0 or
 // false.
 //
-// Library pages are untrusted content: the view shows only files of the
-// library's folders, served by the program itself, and its pages can reach
-// nothing else (no local file, no network, no other window). Pages that
+// Library pages are untrusted content: the view shows only page material of
+// the library's folders, served by the program itself, and its pages can
+// reach nothing else (no local file, no network, no other window). Their own
+// scripts never run; the page operations below run in a world of their own. Pages that
 // declare no encoding are read as UTF-8 when they are valid UTF-8, else as GBK.
 class DocumentView : public QWidget {
     Q_OBJECT

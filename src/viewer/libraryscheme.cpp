@@ -1,12 +1,14 @@
 #include "libraryscheme.h"
 
-#include "insidelibrary.h"
+#include "pagematerial.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QWebEngineUrlScheme>
+
+#include <unistd.h>
 
 namespace kelvor {
 
@@ -54,11 +56,18 @@ QString generatedPagesFolder(const LibraryLayout& layout)
 ServedFolders::ServedFolders(const LibraryLayout& layout)
 {
     const auto clean = [](const QString& path) { return QDir::cleanPath(QFileInfo(path).absoluteFilePath()); };
+    // The per-user folder holds the pages the program writes and may hold
+    // the user's own files besides: only those pages are served from it.
+    const QStringList generatedPages = {QFileInfo(layout.sourcePage()).fileName(),
+                                        QFileInfo(layout.reportPage()).fileName()};
     m_folders = {
-        {QStringLiteral("library"), clean(layout.libraryFolder())},
-        {QStringLiteral("mainpage"), clean(QFileInfo(layout.centreMainPage()).absolutePath())},
-        {QStringLiteral("generated"), clean(generatedPagesFolder(layout))},
+        {QStringLiteral("library"), clean(layout.libraryFolder()), {}},
+        {QStringLiteral("mainpage"), clean(QFileInfo(layout.centreMainPage()).absolutePath()), {}},
+        {QStringLiteral("generated"), clean(generatedPagesFolder(layout)), generatedPages},
     };
+    // Several databases are named like pages, and so is the option file.
+    for (const DatabaseInfo& database : allDatabases()) m_personalFiles << layout.databasePath(database.role);
+    m_personalFiles << layout.bookmarkFile() << layout.optionFile() << layout.coolsysFile() << layout.loginsysFile();
 }
 
 std::optional<QUrl> ServedFolders::urlOf(const QString& path) const
@@ -95,11 +104,19 @@ std::optional<QString> ServedFolders::pathOf(const QUrl& url) const
 
 std::optional<QString> ServedFolders::servableFile(const QUrl& url) const
 {
+    const int descriptor = openServable(url);
+    if (descriptor < 0) return std::nullopt;
+    ::close(descriptor);
+    return pathOf(url);
+}
+
+int ServedFolders::openServable(const QUrl& url) const
+{
     const Folder* folder = folderOf(url);
     const auto path = pathOf(url);
-    if (!folder || !path || !QFileInfo(*path).isFile() || !liesInsideFolder(folder->path, *path))
-        return std::nullopt;
-    return path;
+    if (!folder || !path) return -1;
+    if (!folder->onlyNames.isEmpty() && !folder->onlyNames.contains(QFileInfo(*path).fileName())) return -1;
+    return openPageMaterial(folder->path, *path, m_personalFiles);
 }
 
 }  // namespace kelvor

@@ -10,6 +10,8 @@
 #include <QThreadPool>
 #include <QWebEngineUrlRequestJob>
 
+#include <unistd.h>
+
 namespace kelvor {
 
 namespace {
@@ -23,10 +25,11 @@ QByteArray contentTypeOf(const QString& path)
 
 // Hands the open file to the browser, which reads it on its own thread
 // while the request lives; the file goes with the request.
-void replyWithFile(QWebEngineUrlRequestJob* job, const QString& path, const QByteArray& contentType)
+void replyWithFile(QWebEngineUrlRequestJob* job, int descriptor, const QByteArray& contentType)
 {
-    auto* file = new QFile(path);
-    if (!file->open(QIODevice::ReadOnly)) {
+    auto* file = new QFile;
+    if (!file->open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
         delete file;
         job->fail(QWebEngineUrlRequestJob::RequestFailed);
         return;
@@ -61,34 +64,52 @@ void LibrarySchemeHandler::requestStarted(QWebEngineUrlRequestJob* job)
         job->fail(QWebEngineUrlRequestJob::RequestDenied);
         return;
     }
-    const auto path = m_folders.servableFile(job->requestUrl());
+    const QUrl url = job->requestUrl();
+    const auto path = m_folders.pathOf(url);
     if (!path) {
         job->fail(QWebEngineUrlRequestJob::UrlNotFound);
         return;
     }
-    if (job->requestUrl().query() == picturePageQuery() && isPictureFile(*path)) {
-        replyWithPicturePage(job);
-        return;
-    }
-    if (!isHtmlPage(*path)) {
-        replyWithFile(job, *path, contentTypeOf(*path));
-        return;
-    }
-    // The charset of a page takes one pass over the file: done aside, so a
-    // very large page never stalls the window. The relay lives on this
-    // thread until the answer is in; the request may be gone by then.
+    // Opening, checking and (for a page) finding its charset touch the disk,
+    // which may be slow or a FIFO: done aside, so the window never stalls.
+    // The relay lives on this thread until the answer is in; the request may
+    // be gone by then.
     auto* relay = new QObject;
     QPointer<QWebEngineUrlRequestJob> pending(job);
-    QThreadPool::globalInstance()->start([relay, pending, file = *path] {
-        const QByteArray charset = pageCharset(file);
+    QThreadPool::globalInstance()->start([relay, pending, url, folders = m_folders, file = *path] {
+        const int descriptor = folders.openServable(url);
+        const bool picturePage = url.query() == picturePageQuery() && isPictureFile(file);
+        QByteArray type;
+        if (descriptor >= 0 && !picturePage) {
+            type = contentTypeOf(file);
+            if (isHtmlPage(file)) {
+                // Read through the descriptor served, not the path: the path
+                // may name another file by now.
+                QFile page;
+                if (page.open(descriptor, QIODevice::ReadOnly, QFileDevice::DontCloseHandle)) {
+                    const QByteArray charset = pageCharset(page);
+                    if (!charset.isEmpty()) type += QByteArrayLiteral(";charset=") + charset;
+                }
+                page.close();
+                ::lseek(descriptor, 0, SEEK_SET);
+            }
+        }
         QMetaObject::invokeMethod(
             relay,
-            [relay, pending, file, charset] {
+            [relay, pending, descriptor, picturePage, type] {
                 relay->deleteLater();
-                if (!pending) return;
-                QByteArray type = QByteArrayLiteral("text/html");
-                if (!charset.isEmpty()) type += QByteArrayLiteral(";charset=") + charset;
-                replyWithFile(pending, file, type);
+                if (!pending) {
+                    if (descriptor >= 0) ::close(descriptor);
+                    return;
+                }
+                if (descriptor < 0) {
+                    pending->fail(QWebEngineUrlRequestJob::UrlNotFound);
+                } else if (picturePage) {
+                    ::close(descriptor);
+                    replyWithPicturePage(pending);
+                } else {
+                    replyWithFile(pending, descriptor, type);
+                }
             },
             Qt::QueuedConnection);
     });

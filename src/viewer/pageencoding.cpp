@@ -84,6 +84,11 @@ QByteArray pageCharset(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return QByteArrayLiteral("GBK");
+    return pageCharset(file);
+}
+
+QByteArray pageCharset(QFile& file)
+{
     if (declaresEncoding(file.peek(kHeadLimit))) return {};
     // Mapped, the check reads the file in place however large it is.
     if (file.size() > 0) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 
 namespace kelvor {
@@ -28,6 +29,8 @@ Utf8Scan scanUtf8(QByteArrayView bytes);
 // code with the one word "说" is valid UTF-8), and Chinese in UTF-8 always
 // takes three bytes. Reads the file once without holding it; any size.
 QByteArray pageCharset(const QString& path);
+// The same for a page already open.
+QByteArray pageCharset(QFile& file);
 
 // True for the files served as HTML pages.
 bool isHtmlPage(const QString& path);

@@ -9,8 +9,11 @@
 #include <QTest>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QWebEngineScript>
+#include <QWebEngineView>
 
 #include "qtprinters.h"
+#include "eventwait.h"
 
 #include <gtest/gtest.h>
 
@@ -46,6 +49,15 @@ protected:
     }
 
     QString plainText() { return answerOf<QString>([&](auto done) { m_view.plainText(done); }).value_or(u"<none>"_s); }
+    // Read in the program's own world: the page's scripts never run.
+    QVariant inProgramWorld(const QString& script)
+    {
+        auto* web = m_view.findChild<QWebEngineView*>();
+        return answerOf<QVariant>([&](auto done) {
+                   web->page()->runJavaScript(script, QWebEngineScript::ApplicationWorld, done);
+               }).value_or(QVariant());
+    }
+    QString characterSet() { return inProgramWorld(u"document.characterSet"_s).toString(); }
     int elementCount() { return answerOf<int>([&](auto done) { m_view.elementCount(done); }).value_or(-1); }
     QPoint scrollPosition()
     {
@@ -256,14 +268,12 @@ TEST_F(DocumentViewTest, pageWithoutDeclaredEncodingIsReadAsGbk)
     // left to guess, the browser takes it for UTF-8.
     load(u"gbk.htm"_s, gbk::encode(QStringLiteral(
                         "<html><body><p>int total = 0; // 说</p>"
-                        "<p id=cs></p><p id=pic>no picture</p>"
-                        "<img src='pic.jpg' onload=\"document.getElementById('pic').textContent = 'picture shown'\">"
-                        "<script>document.getElementById('cs').textContent = document.characterSet;</script>"
-                        "</body></html>")));
+                        "<img src='pic.jpg'></body></html>")));
     const QString text = plainText();
     EXPECT_TRUE(text.contains(QStringLiteral("int total = 0; // 说"))) << text.toStdString();
-    EXPECT_TRUE(text.contains(u"GBK"_s)) << text.toStdString();
-    EXPECT_TRUE(text.contains(u"picture shown"_s)) << "relative files of the page still load";
+    EXPECT_EQ(characterSet(), u"GBK"_s);
+    KELVOR_WAIT_TRUE(inProgramWorld(u"document.images[0].complete && document.images[0].naturalWidth"_s).toInt() == 10,
+                     15000);
     EXPECT_EQ(m_view.location(), QUrl::fromLocalFile(lib() + u"/gbk.htm"_s));
 
     // A page that names its encoding keeps it.
@@ -275,11 +285,10 @@ TEST_F(DocumentViewTest, largePagesWithoutDeclaredEncodingKeepTheirChineseText)
 {
     // Past 2 MiB, where pages once fell back to the browser's guess.
     const auto largePage = [](const QString& tail) {
-        QString html = QStringLiteral("<html><body><p>开头的中文</p><p id=cs></p>");
+        QString html = QStringLiteral("<html><body><p>开头的中文</p>");
         const QString line = QStringLiteral("<p>int total = 0; for (int i = 0; i < n; ++i) total += i; // 第%1行说明</p>\n");
         for (int i = 0; html.size() < 2300 * 1024; ++i) html += line.arg(i);
-        return html + QStringLiteral("<p>%1</p><script>document.getElementById('cs').textContent = "
-                                     "document.characterSet;</script></body></html>").arg(tail);
+        return html + QStringLiteral("<p>%1</p></body></html>").arg(tail);
     };
     const struct {
         const char* name;
@@ -296,19 +305,16 @@ TEST_F(DocumentViewTest, largePagesWithoutDeclaredEncodingKeepTheirChineseText)
         EXPECT_TRUE(text.startsWith(QStringLiteral("开头的中文\r\n"))) << c.name;
         EXPECT_TRUE(text.contains(QStringLiteral("// 第1000行说明"))) << c.name;
         EXPECT_TRUE(text.contains(QStringLiteral("结尾的中文 ") + QString::fromLatin1(c.charset))) << c.name;
-        EXPECT_TRUE(text.contains(QStringLiteral("\r\n%1\r\n").arg(QString::fromLatin1(c.charset)))) << c.name;
+        EXPECT_EQ(characterSet(), QString::fromLatin1(c.charset)) << c.name;
     }
 }
 
-TEST_F(DocumentViewTest, pageScriptsCanNeitherReplaceTheOperationsNorShowTheContextMenu)
+TEST_F(DocumentViewTest, pageScriptsCannotReplaceTheOperations)
 {
-    loadBody(u"<p id=out>waiting</p><script>"
+    loadBody(u"<p>the page's own text</p><script>"
              "window.kelvorPage = {plainText: function () { return 'forged'; }};"
-             "var e = new MouseEvent('contextmenu', {bubbles: true, cancelable: true});"
-             "document.body.dispatchEvent(e);"
-             "document.getElementById('out').textContent = e.defaultPrevented ? 'menu refused' : 'menu shown';"
              "</script>"_s);
-    EXPECT_EQ(plainText(), u"menu refused"_s);
+    EXPECT_EQ(plainText(), u"the page's own text"_s);
 }
 
 TEST_F(DocumentViewTest, picturesAndMissingFilesComplete)

@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWebEngineScript>
 #include <QWebEngineView>
 
 #include <gtest/gtest.h>
@@ -46,11 +47,14 @@ protected:
         ASSERT_TRUE(test::loadPage(m_view, path));
     }
 
-    // Runs in the page's own world, as anyone reading the page sees it.
+    // Reads the page's document as anyone sees it, from the program's own
+    // world: the page's world runs no script.
     QVariant inPage(const QString& script)
     {
         auto* web = m_view.findChild<QWebEngineView*>();
-        return answerOf<QVariant>([&](auto done) { web->page()->runJavaScript(script, done); }).value_or(QVariant());
+        return answerOf<QVariant>([&](auto done) {
+                   web->page()->runJavaScript(script, QWebEngineScript::ApplicationWorld, done);
+               }).value_or(QVariant());
     }
 
     std::vector<Span> spans()

@@ -1,8 +1,8 @@
 // Pages of a library come from others. In the real main window, records
 // whose documents lead out of the library show the placeholder (never the
 // page before under the new code), and a hostile page opened from the tree
-// stays inside the library: its scripts read nothing outside and cannot move
-// the view, and only a link the user clicks reaches the desktop's browser.
+// stays inside the library: its scripts never run, and only a link the user
+// clicks reaches the desktop's browser.
 
 #include "windowtestlibrary.h"
 
@@ -155,8 +155,9 @@ TEST_F(ConfinementScenarioTest, AHostilePageOpenedFromTheTreeStaysInsideAndOnlyA
     const QUrl page = QUrl::fromLocalFile(libraryPath(u"/docs03/101210360005.htm"_s));
     clickRecord(QStringLiteral("101210360005"));
     KELVOR_WAIT_EQ(documentView()->location(), page, kPageDeadlineMs);
-    KELVOR_WAIT_TRUE(pageText().contains(QStringLiteral("still here")), kPageDeadlineMs);
-    EXPECT_FALSE(pageText().contains(QStringLiteral("root:")));
+    KELVOR_WAIT_TRUE(pageText().contains(QStringLiteral("手册")), kPageDeadlineMs);
+    QTest::qWait(1000);
+    EXPECT_TRUE(pageText().contains(QStringLiteral("waiting"))) << "the page's own script never ran";
     EXPECT_EQ(documentView()->location(), page);
     EXPECT_TRUE(shell->addresses.isEmpty()) << "the page's script handed nothing to the desktop";
 

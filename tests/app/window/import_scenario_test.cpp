@@ -35,6 +35,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
+#include <QWebEngineScript>
 #include <QWebEngineView>
 
 namespace kelvor {
@@ -125,13 +126,13 @@ protected:
                                    " return [r.left + r.width / 2, r.top + r.height / 2]; })()")
                                    .arg(href);
         const auto centre = test::answerOf<QVariant>(
-            [&](auto done) { view->page()->runJavaScript(script, [done](const QVariant& v) { done(v); }); });
+            [&](auto done) { view->page()->runJavaScript(script, QWebEngineScript::ApplicationWorld, [done](const QVariant& v) { done(v); }); });
         ASSERT_TRUE(centre.has_value());
         const QVariantList xy = centre->toList();
         ASSERT_EQ(xy.size(), 2) << "no link to " << href.toStdString() << " in "
                                 << test::answerOf<QVariant>([&](auto done) {
                                        view->page()->runJavaScript(
-                                           QStringLiteral("document.body.innerHTML"),
+                                           QStringLiteral("document.body.innerHTML"), QWebEngineScript::ApplicationWorld,
                                            [done](const QVariant& v) { done(v); });
                                    }).value_or(QVariant()).toString().toStdString();
         const QPoint at = view->mapTo(documentView(), QPoint(xy.at(0).toInt(), xy.at(1).toInt()));

@@ -38,6 +38,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
+#include <QWebEngineScript>
 #include <QWebEngineView>
 
 namespace kelvor {
@@ -183,7 +184,7 @@ protected:
         web->page()->runJavaScript(
             u"JSON.stringify(Array.from(document.querySelectorAll('span[style^=\"background:\"]'))"
             u".map(s => s.getAttribute('style') + '|' + s.textContent))"_s,
-            [&](const QVariant& v) { answer = v.toString(); });
+            QWebEngineScript::ApplicationWorld, [&](const QVariant& v) { answer = v.toString(); });
         if (!QTest::qWaitFor([&] { return answer.has_value(); }, kPageDeadlineMs)) return {u"<no answer>"_s};
         QStringList out;
         for (const QJsonValue& v : QJsonDocument::fromJson(answer->toUtf8()).array()) out << v.toString();

@@ -179,15 +179,15 @@ bool ensureTitleColumns(Database& db, const QString& table, const std::function<
 
 }  // namespace schema
 
-CentreRecordWriter::CentreRecordWriter(Database& db, const QString& table)
-    : m_insert(db, QStringLiteral("insert into %1 (xxbh, name, link, eee, mark, jbmc, jbnr, bz, cc, nycd, bb, "
+CentreRecordWriter::CentreRecordWriter(Database& db, const QString& table, const QString& schema)
+    : m_insert(db, QStringLiteral("insert into %1.%2 (xxbh, name, link, eee, mark, jbmc, jbnr, bz, cc, nycd, bb, "
                                   "namefold, namekey) values (?,?,?,?,?,?,?,?,?,?,?,?,?)")
-                       .arg(quoteIdentifier(table)))
+                       .arg(quoteIdentifier(schema), quoteIdentifier(table)))
 {
     // A new library is indexed in one pass once written; an indexed one row by row.
-    if (db.hasTable(containsindex::indexTableFor(table)))
-        m_index.emplace(db, QStringLiteral("insert into %1 (docid, name, mark) values (last_insert_rowid(), ?, ?)")
-                                .arg(quoteIdentifier(containsindex::indexTableFor(table))));
+    if (db.hasTable(containsindex::indexTableFor(table), schema))
+        m_index.emplace(db, QStringLiteral("insert into %1.%2 (docid, name, mark) values (last_insert_rowid(), ?, ?)")
+                                .arg(quoteIdentifier(schema), quoteIdentifier(containsindex::indexTableFor(table))));
 }
 
 void CentreRecordWriter::add(const CentreRecord& r)

@@ -60,7 +60,8 @@ bool ensureTitleColumns(Database& db, const QString& table,
 // that changes the row count then calls containsindex::markCurrent()).
 class CentreRecordWriter {
 public:
-    CentreRecordWriter(Database& db, const QString& table);
+    // `schema`: where the table is, "main" or an attached database's name.
+    CentreRecordWriter(Database& db, const QString& table, const QString& schema = QStringLiteral("main"));
     void add(const CentreRecord& record);
 
 private:

@@ -71,7 +71,7 @@ ImportRows::~ImportRows()
     m_db.reset();
 }
 
-void ImportRows::write(const QString& code, const std::vector<CentreRecord>& records)
+void ImportRows::write(const QString& code, const std::vector<CentreRecordWriter::Prepared>& records)
 {
     // Immediate: both files are reserved at once, so no writer slips in between them.
     m_transaction = std::make_unique<Transaction>(*m_db);
@@ -84,7 +84,7 @@ void ImportRows::write(const QString& code, const std::vector<CentreRecord>& rec
                           .arg(quoteIdentifier(schema), quoteIdentifier(m_centre.table)),
                       {code, code + QLatin1Char(':')});
         CentreRecordWriter writer(*m_db, m_centre.table, schema);
-        for (const CentreRecord& r : records) writer.add(r);
+        for (const CentreRecordWriter::Prepared& r : records) writer.add(r);
         if (indexCurrent) containsindex::markCurrent(*m_db, m_centre.table, schema);  // the writer indexed every new row
     }
 }

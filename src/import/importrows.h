@@ -30,8 +30,9 @@ public:
     ~ImportRows();
 
     // Starts the transaction and writes: every row of level-1 code `code`
-    // goes, `records` come in. Throws DatabaseError.
-    void write(const QString& code, const std::vector<CentreRecord>& records);
+    // goes, `records` (prepared by CentreRecordWriter::prepare) come in.
+    // Throws DatabaseError.
+    void write(const QString& code, const std::vector<CentreRecordWriter::Prepared>& records);
     void commit();
 
     // The content database (the centre's attached as "centre"), for reading.

@@ -521,13 +521,17 @@ ImportSummary importDocumentation(const ImportRequest& request, const ImportProg
         records.push_back(std::move(r));
     }
     summary.records = int(records.size()) - 1 - summary.folders;
+    // Worked out before the transaction: the window's writes wait while it runs.
+    std::vector<CentreRecordWriter::Prepared> prepared(records.size());
+    forEachPage(int(records.size()), cancel, [&](int i) { prepared[size_t(i)] = CentreRecordWriter::prepare(records[size_t(i)]); },
+                {});
     throwIfCancelled(cancel);
 
     staged.syncToDisk();
     passStep(ImportStep::StagingSynced);
     staged.moveIn(link, previous.link);
     passStep(ImportStep::FolderMovedIn);
-    rows->write(summary.code, records);
+    rows->write(summary.code, prepared);
     passStep(ImportStep::RowsWritten);
     throwIfCancelled(cancel);
     rows->commit();

@@ -145,8 +145,12 @@ QString importUsageText()
         "source paragraphs, links between the pages keep working, and style sheets,\n"
         "pictures and scripts are copied. Importing the same SOURCE with the same\n"
         "title again replaces what the earlier import wrote and nothing else.\n"
-        "Everything is written beside the library first: when the import fails or is\n"
-        "interrupted, the library stays as it was.\n"
+        "Scripts are left out of the pages, and so is a page too large or too deeply\n"
+        "nested to convert safely; the summary names each page and file left out.\n"
+        "The files are written beside the library first and the records in one\n"
+        "transaction: when the import fails or is interrupted, the library stays as\n"
+        "it was, and notes the program saves meanwhile are kept. One import runs at a\n"
+        "time in a library; a second one is refused.\n"
         "\n"
         "Example:\n"
         "  apt-get install cppreference-doc-en-html\n"
@@ -174,6 +178,7 @@ int runImportCommand(const QStringList& arguments, QTextStream& out, QTextStream
             importDocumentation(parsed.request, [&](const ImportProgress& p) { progress.show(p); });
         progress.end();
         out << summary.line() << " (" << QString::number(timer.elapsed() / 1000.0, 'f', 1) << " s)\n";
+        for (const QString& detail : summary.details) out << "  " << detail << '\n';
         out.flush();
         return kExitOk;
     } catch (const ImportError& e) {

@@ -5,7 +5,6 @@
 #include "import/importerror.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -15,6 +14,8 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <dirent.h>
+#include <sys/stat.h>
 #include <memory>
 
 namespace kelvor::importing {
@@ -44,50 +45,90 @@ QString pageProblem(const QFileInfo& info)
     return {};
 }
 
-// Walks the folder: pages, other files, and what is left out.
-void scanFolder(ImportSource& source)
+// A name as it can be shown: bytes that are no UTF-8 as \xHH.
+QString shownName(const QByteArray& raw)
+{
+    QString out;
+    for (const char c : raw) {
+        const auto b = uchar(c);
+        if (b >= 0x20 && b < 0x7f) out += QLatin1Char(c);
+        else out += QStringLiteral("\\x") + QString::number(b, 16).toUpper().rightJustified(2, QLatin1Char('0'));
+    }
+    return out;
+}
+
+// Takes one entry of the folder: a page, another file, or a reason to leave it out.
+void takeEntry(ImportSource& source, const QString& relative)
 {
     const QString root = source.contentRoot;
-    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QFileInfo info = it.fileInfo();
-        const QString relative = path.mid(root.size() + 1);
-        if (info.isSymLink()) {
-            const QString target = info.canonicalFilePath();
-            if (target.isEmpty() || !isInside(root, target)) {
-                ++source.skipped[QStringLiteral("link pointing outside SOURCE")];
+    const QFileInfo info(root + QLatin1Char('/') + relative);
+    if (info.isSymLink()) {
+        const QString target = info.canonicalFilePath();
+        if (target.isEmpty() || !isInside(root, target)) {
+            ++source.skipped[QStringLiteral("link pointing outside SOURCE")];
+            return;
+        }
+        if (QFileInfo(target).isDir()) {
+            ++source.skipped[QStringLiteral("link to a folder")];
+            return;
+        }
+        if (isPageName(relative)) {
+            source.pageAliases.insert(relative, target.mid(root.size() + 1));
+            return;
+        }
+    } else if (!info.isFile()) {
+        ++source.skipped[QStringLiteral("not a regular file")];
+        return;
+    }
+    if (!info.isReadable()) {
+        ++source.skipped[QStringLiteral("unreadable")];
+        return;
+    }
+    if (!isPageName(relative)) {
+        source.files << relative;
+        return;
+    }
+    const QString problem = pageProblem(info);
+    if (!problem.isEmpty()) {
+        ++source.skipped[problem];
+        return;
+    }
+    source.pages << relative;
+}
+
+// Walks the folder: pages, other files, and what is left out. Read with the
+// system's own calls, so that a name that is no UTF-8 (which no address of a
+// page could name) is seen as it is and reported, and without recursion, so
+// that no depth of folders runs out of stack.
+void scanFolder(ImportSource& source)
+{
+    const QByteArray root = QFile::encodeName(source.contentRoot);
+    std::vector<QByteArray> pending{QByteArray()};  // folders to read, relative to the root
+    while (!pending.empty()) {
+        const QByteArray folder = pending.back();
+        pending.pop_back();
+        DIR* dir = ::opendir((folder.isEmpty() ? root : root + '/' + folder).constData());
+        if (!dir) {
+            ++source.skipped[QStringLiteral("unreadable folder")];
+            continue;
+        }
+        while (const dirent* entry = ::readdir(dir)) {
+            const QByteArray name(entry->d_name);
+            if (name == "." || name == "..") continue;
+            const QByteArray relative = folder.isEmpty() ? name : folder + '/' + name;
+            if (!QByteArrayView(name).isValidUtf8()) {
+                ++source.skipped[QStringLiteral("name not valid UTF-8")];
+                source.skippedNames << QStringLiteral("name not valid UTF-8: %1").arg(shownName(relative));
                 continue;
             }
-            if (QFileInfo(target).isDir()) {
-                ++source.skipped[QStringLiteral("link to a folder")];
+            struct stat st;
+            if (::lstat((root + '/' + relative).constData(), &st) == 0 && S_ISDIR(st.st_mode)) {
+                pending.push_back(relative);
                 continue;
             }
-            if (isPageName(relative)) {
-                source.pageAliases.insert(relative, target.mid(root.size() + 1));
-                continue;
-            }
-        } else if (info.isDir()) {
-            continue;
-        } else if (!info.isFile()) {
-            ++source.skipped[QStringLiteral("not a regular file")];
-            continue;
+            takeEntry(source, QString::fromUtf8(relative));
         }
-        if (!info.isReadable()) {
-            ++source.skipped[QStringLiteral("unreadable")];
-            continue;
-        }
-        if (!isPageName(relative)) {
-            source.files << relative;
-            continue;
-        }
-        const QString problem = pageProblem(info);
-        if (!problem.isEmpty()) {
-            ++source.skipped[problem];
-            continue;
-        }
-        source.pages << relative;
+        ::closedir(dir);
     }
     // An alias whose target was left out leads nowhere.
     for (auto a = source.pageAliases.begin(); a != source.pageAliases.end();) {

@@ -23,6 +23,7 @@ struct ImportSource {
     QStringList files;     // everything else the pages may use (style sheets, pictures, scripts)
     QHash<QString, QString> pageAliases;  // a link to another page of the source -> that page
     std::map<QString, int> skipped;       // why -> how many files (or docset entries)
+    QStringList skippedNames;             // "why: name" for what must be named to be found
     ImportNode tree;       // the catalogue below the new top-level folder (its title not set)
 };
 

@@ -1,6 +1,10 @@
 #include "libraryimport.h"
 
+#include "importlock.h"
+#include "importnotice.h"
+#include "importrows.h"
 #include "importsource.h"
+#include "importsteps.h"
 #include "pageconverter.h"
 #include "pagetext.h"
 #include "pagetitles.h"
@@ -20,6 +24,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QThread>
+#include <QUuid>
 #include <QUrl>
 
 #include <mutex>
@@ -46,16 +51,39 @@ const Centre& importCentre(const QString& wanted)
     return *centre;
 }
 
-std::unique_ptr<Database> openLibrary(const LibraryLayout& layout)
+// Opens the rows' databases, with the reason when the folder is no library.
+std::unique_ptr<ImportRows> openLibrary(const LibraryLayout& layout, const Centre& centre)
 {
     const QString path = layout.databasePath(DatabaseRole::Content);
     if (!QFileInfo(path).isFile())
         throw ImportError(QStringLiteral("%1 is not a library (%2 is missing)").arg(layout.dataRoot(), path));
     try {
-        return openLibraryDatabase(layout, DatabaseRole::Content);
+        return std::make_unique<ImportRows>(layout, centre);
     } catch (const DatabaseError& e) {
         throw ImportError(QStringLiteral("%1 is not a library that can be opened: %2").arg(layout.dataRoot(), e.message()));
     }
+}
+
+bool contains(const QString& canonicalOuter, const QString& canonicalInner)
+{
+    return canonicalInner == canonicalOuter || canonicalOuter == QLatin1String("/") ||
+           canonicalInner.startsWith(canonicalOuter + QLatin1Char('/'));
+}
+
+// A source inside the library would be copied into itself on every run, and
+// a library inside the source copied into itself once more.
+void refuseNesting(const QString& source, const LibraryLayout& layout)
+{
+    const QString s = QFileInfo(source).canonicalFilePath();
+    const QString l = QFileInfo(layout.dataRoot()).canonicalFilePath();
+    if (s.isEmpty() || l.isEmpty()) return;  // missing: told apart later
+    if (contains(l, s))
+        throw ImportError(QStringLiteral("the source %1 lies inside the library %2; move it out of the library first")
+                              .arg(source, layout.dataRoot()));
+    if (contains(s, l))
+        throw ImportError(QStringLiteral("the library %1 lies inside the source %2; the import would copy the "
+                                         "library into itself")
+                              .arg(layout.dataRoot(), source));
 }
 
 QString manifestText(const QString& source, const QString& title, const QString& table)
@@ -63,17 +91,34 @@ QString manifestText(const QString& source, const QString& title, const QString&
     return QStringLiteral("source=%1\ntitle=%2\ncentre=%3\n").arg(source, title, table);
 }
 
+struct PreviousImport {
+    QString code;
+    QString link;
+};
+
 // The level-1 folder an earlier import of the same source and title wrote, if any.
-QString previousImport(Database& db, const LibraryLayout& layout, const Centre& centre, const QString& title,
-                       const QString& manifest)
+PreviousImport previousImport(Database& db, const LibraryLayout& layout, const Centre& centre, const QString& title,
+                              const QString& manifest)
 {
     const auto rows = db.query(QStringLiteral("select xxbh from %1 where length(xxbh) = 8 and substr(xxbh, 1, 6) = ? "
                                               "and name = ? and link is null order by xxbh")
                                    .arg(quoteIdentifier(centre.table)),
                                {centre.codePrefix, title});
     for (const Row& row : rows) {
-        QFile file(layout.libraryFolder() + QStringLiteral("/imp") + row.text(0) + QLatin1Char('/') + kManifest);
-        if (file.open(QIODevice::ReadOnly) && QString::fromUtf8(file.readAll()) == manifest) return row.text(0);
+        const QString code = row.text(0);
+        const auto links = db.query(QStringLiteral("select link from %1 where xxbh > ? and xxbh < ? and link is not null "
+                                                   "limit 1")
+                                        .arg(quoteIdentifier(centre.table)),
+                                    {code, code + QLatin1Char(':')});
+        if (links.empty()) continue;
+        // Only a folder of the import's own naming is ever replaced.
+        const QString link = links.front().text(0);
+        if (!isImportFolderName(link) || !link.startsWith(QStringLiteral("imp") + code)) continue;
+        const QFileInfo folder(layout.libraryFolder() + QLatin1Char('/') + link);
+        if (folder.isSymLink() || !folder.isDir()) continue;
+        QFile file(folder.filePath() + QLatin1Char('/') + kManifest);
+        if (QFileInfo(file.fileName()).isSymLink() || !file.open(QIODevice::ReadOnly)) continue;
+        if (QString::fromUtf8(file.read(64 * 1024)) == manifest) return {code, link};
     }
     return {};
 }
@@ -89,7 +134,7 @@ QString freeLevelOneCode(Database& db, const LibraryLayout& layout, const Centre
     for (const Row& row : rows) used.insert(row.text(0).toInt());
     auto code = [&](int n) { return centre.codePrefix + QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); };
     auto isFree = [&](int n) {
-        return !used.contains(n) && !QFileInfo::exists(layout.libraryFolder() + QStringLiteral("/imp") + code(n));
+        return !used.contains(n) && !importFolderExists(layout, code(n));
     };
     // Like the authoring tool's own catalogues, a centre's first folders are 11, 12, ...
     int last = 10;
@@ -176,6 +221,7 @@ struct PageResult {
     QString mark;
     int sourceParagraphs = 0;
     int missingLinks = 0;
+    QString leftOut;  // why the page was over its limits
     bool damaged = false;
     bool done = false;
 };
@@ -246,6 +292,15 @@ QByteArray redirectPage(const QString& title, const QString& target)
         .toUtf8();
 }
 
+// Stands in for a page over its limits: its records and the links to it lead here.
+QByteArray leftOutPage(const QString& fileName, const QString& reason)
+{
+    return QStringLiteral("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>%1</title></head>\n"
+                          "<body><p>导入时略去了这个页面（%1）：%2。</p></body></html>\n")
+        .arg(fileName.toHtmlEscaped(), reason.toHtmlEscaped())
+        .toUtf8();
+}
+
 void throwIfCancelled(const std::atomic_bool* cancel)
 {
     if (cancel && *cancel) throw ImportCancelled();
@@ -292,14 +347,31 @@ QString ImportSummary::line() const
     return parts.join(QStringLiteral("; "));
 }
 
+QString ImportSummary::text() const
+{
+    QStringList lines{line()};
+    lines << details;
+    return lines.join(QLatin1Char('\n'));
+}
+
 ImportSummary importDocumentation(const ImportRequest& request, const ImportProgressHandler& progress,
                                   const std::atomic_bool* cancel)
 {
     const LibraryLayout layout(QDir::cleanPath(request.dataRoot));
     const Centre& centre = importCentre(request.centre);
-    auto library = openLibrary(layout);
-    if (!library->hasTable(centre.table))
+    refuseNesting(request.source, layout);
+    if (!QFileInfo(layout.databasePath(DatabaseRole::Content)).isFile())
+        throw ImportError(QStringLiteral("%1 is not a library (%2 is missing)")
+                              .arg(layout.dataRoot(), layout.databasePath(DatabaseRole::Content)));
+    const ImportLock lock(layout.libraryFolder());
+    // Opening the databases undoes a write a killed import cut short; then
+    // the folders such an import left are put right.
+    const auto rows = openLibrary(layout, centre);
+    Database& library = rows->database();
+    if (!library.hasTable(centre.table))
         throw ImportError(QStringLiteral("the library has no table %1 for %2").arg(centre.table, centre.caption));
+    recoverInterruptedImports(layout, library);
+    passStep(ImportStep::Locked);
 
     ImportSource source = readImportSource(request.source);
     throwIfCancelled(cancel);
@@ -313,11 +385,14 @@ ImportSummary importDocumentation(const ImportRequest& request, const ImportProg
     summary.centreCaption = centre.caption;
     summary.title = title;
     summary.skipped = source.skipped;
-    summary.code = previousImport(*library, layout, centre, title, manifest);
+    summary.details = source.skippedNames;
+    const PreviousImport previous = previousImport(library, layout, centre, title, manifest);
+    summary.code = previous.code;
     summary.replaced = !summary.code.isEmpty();
-    if (!summary.replaced) summary.code = freeLevelOneCode(*library, layout, centre);
-    library.reset();
-    const QString link = QStringLiteral("imp") + summary.code;
+    if (!summary.replaced) summary.code = freeLevelOneCode(library, layout, centre);
+    // A new name, never the old folder's: the rows switch from one folder to
+    // the other when they commit, and whichever they do not name is removed.
+    const QString link = freeImportFolderName(layout, summary.code);
     summary.documentFolder = QStringLiteral("kelvor/") + link;
 
     // Codes first: every link of every page needs the code of the page it names.
@@ -333,8 +408,8 @@ ImportSummary importDocumentation(const ImportRequest& request, const ImportProg
     for (const CodedNode& c : coded)  // a page only anchored entries name: the first of them shows it
         if (!c.node->folder && pageCodes[size_t(c.node->page)].isEmpty()) pageCodes[size_t(c.node->page)] = c.code;
 
-    StagedLibrary staged(layout);
-    const QString documents = staged.stageDocumentFolder(link);
+    StagedLibrary staged(layout, centre.table);
+    const QString documents = staged.documentFolder();
     const LinkMap links(source, pageCodes);
 
     ImportProgress state;
@@ -353,7 +428,14 @@ ImportSummary importDocumentation(const ImportRequest& request, const ImportProg
             PageResult& r = results[size_t(i)];
             const ConvertedPage page =
                 convertFile(source.contentRoot + QLatin1Char('/') + relative, relative, links, &r.damaged);
-            writeFile(documents + QLatin1Char('/') + pageCodes[size_t(i)] + QStringLiteral(".htm"), page.html);
+            const QString target = documents + QLatin1Char('/') + pageCodes[size_t(i)] + QStringLiteral(".htm");
+            if (!page.overBudget.isEmpty()) {
+                // Its records stay, so that links to it still lead somewhere that says why.
+                writeFile(target, leftOutPage(QFileInfo(relative).fileName(), page.overBudget));
+                r.leftOut = page.overBudget;
+                return;
+            }
+            writeFile(target, page.html);
             r.title = page.title;
             r.heading = page.heading;
             r.mark = page.mark;
@@ -365,6 +447,7 @@ ImportSummary importDocumentation(const ImportRequest& request, const ImportProg
             state.pagesDone = done;
             report();
         });
+    passStep(ImportStep::PagesWritten);
 
     state.stage = ImportProgress::Files;
     for (const QString& file : source.files) {
@@ -383,6 +466,7 @@ ImportSummary importDocumentation(const ImportRequest& request, const ImportProg
         if (state.filesDone % 50 == 0 || state.filesDone == state.filesTotal) report();
     }
     writeFile(documents + QLatin1Char('/') + kManifest, manifest.toUtf8());
+    passStep(ImportStep::FilesCopied);
 
     // Titles: the page's own, without the site's name; else its first heading; else its file name.
     QStringList rawTitles;
@@ -398,6 +482,10 @@ ImportSummary importDocumentation(const ImportRequest& request, const ImportProg
         summary.missingLinks += results[i].missingLinks;
         if (results[i].damaged) ++summary.damagedPages;
         if (results[i].done) ++summary.pages;
+        if (!results[i].leftOut.isEmpty()) {
+            ++summary.skipped[QStringLiteral("page over the limits of a page")];
+            summary.details << QStringLiteral("left out %1: %2").arg(source.pages.at(qsizetype(i)), results[i].leftOut);
+        }
     }
 
     state.stage = ImportProgress::Saving;
@@ -433,27 +521,38 @@ ImportSummary importDocumentation(const ImportRequest& request, const ImportProg
         records.push_back(std::move(r));
     }
     summary.records = int(records.size()) - 1 - summary.folders;
+    // Worked out before the transaction: the window's writes wait while it runs.
+    std::vector<CentreRecordWriter::Prepared> prepared(records.size());
+    forEachPage(int(records.size()), cancel, [&](int i) { prepared[size_t(i)] = CentreRecordWriter::prepare(records[size_t(i)]); },
+                {});
     throwIfCancelled(cancel);
 
-    // The centre's own database copy (when it has one) before the content database.
-    std::vector<DatabaseRole> roles;
-    if (const auto own = centreDatabaseOf(centre.table)) roles.push_back(*own);
-    roles.push_back(DatabaseRole::Content);
-    for (const DatabaseRole role : roles) {
-        const QString path = staged.stageDatabase(role);
-        auto db = Database::open(path, databaseInfo(role).password);
-        Transaction tx(*db);
-        const bool indexCurrent = containsindex::isCurrent(*db, QStringLiteral("main"), centre.table, *db, QStringLiteral("main"));
-        db->execute(QStringLiteral("delete from %1 where xxbh >= ? and xxbh < ?").arg(quoteIdentifier(centre.table)),
-                    {summary.code, summary.code + QLatin1Char(':')});
-        CentreRecordWriter writer(*db, centre.table);
-        for (const CentreRecord& r : records) writer.add(r);
-        if (indexCurrent) containsindex::markCurrent(*db, centre.table);  // the writer indexed every new row
-        tx.commit();
-    }
+    staged.syncToDisk();
+    passStep(ImportStep::StagingSynced);
+    staged.moveIn(link, previous.link);
+    passStep(ImportStep::FolderMovedIn);
+    rows->write(summary.code, prepared);
+    passStep(ImportStep::RowsWritten);
     throwIfCancelled(cancel);
-    staged.commit();
+    rows->commit();
+    staged.keep();
+    // The import is done: nothing from here on may turn it into a failure.
+    passStep(ImportStep::Committed);
+    staged.removeReplaced();
+    passStep(ImportStep::OldFolderGone);
+    summary.stamp = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    staged.publish(kImportNoticeName, noticeText({centre.table, summary.code, summary.stamp}));
+    passStep(ImportStep::Announced);
     return summary;
+}
+
+void clearInterruptedImports(const QString& dataRoot)
+{
+    const LibraryLayout layout(QDir::cleanPath(dataRoot));
+    if (ImportLock::isHeld(layout.libraryFolder())) return;
+    const ImportLock lock(layout.libraryFolder());
+    auto content = openLibraryDatabase(layout, DatabaseRole::Content);
+    recoverInterruptedImports(layout, *content);
 }
 
 }  // namespace kelvor::importing

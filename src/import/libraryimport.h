@@ -3,6 +3,7 @@
 #include "import/importerror.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <atomic>
 #include <functional>
@@ -43,8 +44,11 @@ struct ImportSummary {
     int foldedFolders = 0;
     int splitFolders = 0;
     std::map<QString, int> skipped;  // reason -> count
+    QStringList details;             // one line for each file named in what was skipped
+    QString stamp;                   // tells this import's notice from another's
 
     QString line() const;
+    QString text() const;  // line() and the details below it
 };
 
 // The user stopped the import; the library is as it was.
@@ -55,11 +59,19 @@ public:
 
 // Adds the documentation in `request.source` to the library under one new
 // top-level folder of the centre, or replaces what an earlier import of the
-// same source and title put there. All of it is written beside the library
-// and swapped in at the end: on any error (ImportError, with the reason)
-// or a cancel the library is left as it was. `progress` is called on the
-// calling thread; `cancel` may be set from any thread.
+// same source and title put there. Holds the library's import lock (a second
+// import is refused). The files are staged beside the library and moved in
+// under a new name, then the rows are written into the live databases in one
+// transaction: on any error (ImportError, with the reason), a cancel or a
+// kill the library is left as it was (after a kill, once the next import has
+// cleared what was left), and notes the window saves meanwhile are kept.
+// `progress` is called on the calling thread; `cancel` may be set from any thread.
 ImportSummary importDocumentation(const ImportRequest& request, const ImportProgressHandler& progress = {},
                                   const std::atomic_bool* cancel = nullptr);
+
+// Puts right what a killed import left in the library of `dataRoot` (every
+// import does this first). Does nothing while an import runs. Throws
+// ImportError or DatabaseError.
+void clearInterruptedImports(const QString& dataRoot);
 
 }  // namespace kelvor::importing

@@ -1,5 +1,6 @@
 #include "pageconverter.h"
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QRegularExpression>
 #include <QSet>
@@ -163,16 +164,46 @@ public:
     {
     }
 
-    void element(const GumboNode* node, bool lineBlocks)
+    // Walks the children of `root` with a stack of its own, so that no
+    // nesting depth runs out of the thread's stack.
+    void element(const GumboNode* root, bool lineBlocks)
     {
-        for (unsigned i = 0; i < node->v.element.children.length; ++i) {
-            const auto* child = static_cast<const GumboNode*>(node->v.element.children.data[i]);
-            if (lineBlocks && child->type == GUMBO_NODE_ELEMENT && hasClass(child->v.element, "line")) {
-                element(child, false);
-                breakLine();
-                continue;
+        enum Kind { Enter, Leave, ChildrenOnly, Break };
+        struct Step {
+            const GumboNode* node;
+            Kind kind;
+        };
+        std::vector<Step> stack;
+        auto pushChildren = [&](const GumboNode* node, bool lines) {
+            const GumboVector& children = node->v.element.children;
+            for (unsigned i = children.length; i-- > 0;) {
+                const auto* child = static_cast<const GumboNode*>(children.data[i]);
+                if (lines && child->type == GUMBO_NODE_ELEMENT && hasClass(child->v.element, "line")) {
+                    stack.push_back({nullptr, Break});
+                    stack.push_back({child, ChildrenOnly});
+                } else {
+                    stack.push_back({child, Enter});
+                }
             }
-            node_(child);
+        };
+        pushChildren(root, lineBlocks);
+        while (!stack.empty()) {
+            const Step step = stack.back();
+            stack.pop_back();
+            switch (step.kind) {
+            case Break: breakLine(); break;
+            case ChildrenOnly: pushChildren(step.node, false); break;
+            case Leave:
+                m_open.pop_back();
+                m_current += closeTag(step.node->v.element);
+                break;
+            case Enter:
+                if (enter(step.node)) {
+                    stack.push_back({step.node, Leave});
+                    pushChildren(step.node, false);
+                }
+                break;
+            }
         }
     }
 
@@ -196,33 +227,32 @@ public:
     QString plainText() const { return m_plain; }
 
 private:
-    void node_(const GumboNode* node)
+    // Writes what comes before a node's children; true when they follow
+    // (and then its end, once they are written).
+    bool enter(const GumboNode* node)
     {
         switch (node->type) {
         case GUMBO_NODE_TEXT: case GUMBO_NODE_WHITESPACE: case GUMBO_NODE_CDATA:
             text(QString::fromUtf8(node->v.text.text));
-            break;
+            return false;
         case GUMBO_NODE_ELEMENT: {
             const GumboElement& e = node->v.element;
             if (e.tag == GUMBO_TAG_BR) {
                 breakLine();
-                return;
+                return false;
             }
-            if (e.tag == GUMBO_TAG_SCRIPT || e.tag == GUMBO_TAG_STYLE) return;
+            if (e.tag == GUMBO_TAG_SCRIPT || e.tag == GUMBO_TAG_STYLE) return false;
             const QString open = openTag(e);
             m_current += open;
             if (e.tag == GUMBO_TAG_IMG || e.children.length == 0) {
                 if (e.tag != GUMBO_TAG_IMG) m_current += closeTag(e);
-                return;
+                return false;
             }
             m_open.push_back({open, closeTag(e)});
-            element(node, false);
-            m_open.pop_back();
-            m_current += closeTag(e);
-            break;
+            return true;
         }
         default:
-            break;
+            return false;
         }
     }
 
@@ -324,15 +354,24 @@ private:
 
 class Converter {
 public:
-    Converter(const QByteArray& source, const LinkRewriter& rewriter) : m_source(source), m_rewriter(rewriter) {}
+    Converter(const QByteArray& source, const LinkRewriter& rewriter, qint64 maxMilliseconds)
+        : m_source(source), m_rewriter(rewriter), m_maxMilliseconds(maxMilliseconds)
+    {
+    }
 
     ConvertedPage run()
     {
         GumboOptions options = kGumboDefaultOptions;
         options.max_errors = 0;
+        m_clock.start();
         GumboOutput* output = gumbo_parse_with_options(&options, m_source.constData(), size_t(m_source.size()));
-        walk(output->document, true);
+        const bool inTime = walk(output->document);
         gumbo_destroy_output(&options, output);
+        if (!inTime) {
+            ConvertedPage over;
+            over.overBudget = QStringLiteral("its conversion took over %1 s").arg(m_maxMilliseconds / 1000.0);
+            return over;
+        }
 
         m_page.mark = m_mark.simplified();
         m_page.title = m_page.title.simplified();
@@ -458,22 +497,57 @@ private:
         m_patches.push_back({start, end, paragraph});
     }
 
-    static QString textOf(const GumboNode* node)
+    // The text below `node`, pieces apart (callers simplify the blanks).
+    static QString textOf(const GumboNode* root)
     {
-        if (node->type == GUMBO_NODE_TEXT || node->type == GUMBO_NODE_WHITESPACE || node->type == GUMBO_NODE_CDATA)
-            return QString::fromUtf8(node->v.text.text);
-        if (node->type != GUMBO_NODE_ELEMENT) return {};
         QString out;
-        for (unsigned i = 0; i < node->v.element.children.length; ++i)
-            out += textOf(static_cast<const GumboNode*>(node->v.element.children.data[i])) + QLatin1Char(' ');
+        std::vector<const GumboNode*> stack{root};
+        while (!stack.empty()) {
+            const GumboNode* node = stack.back();
+            stack.pop_back();
+            if (node->type == GUMBO_NODE_TEXT || node->type == GUMBO_NODE_WHITESPACE || node->type == GUMBO_NODE_CDATA) {
+                out += QString::fromUtf8(node->v.text.text) + QLatin1Char(' ');
+            } else if (node->type == GUMBO_NODE_ELEMENT) {
+                const GumboVector& children = node->v.element.children;
+                for (unsigned i = children.length; i-- > 0;) stack.push_back(static_cast<const GumboNode*>(children.data[i]));
+            }
+        }
         return out;
     }
 
-    void walk(const GumboNode* node, bool visible)
+    struct Step {
+        const GumboNode* node;
+        bool visible;
+        bool leave;  // the end of a block that shows text
+    };
+
+    // Walks the tree with a stack of its own, so that no nesting depth runs
+    // out of the thread's stack. False when the page took longer than allowed.
+    bool walk(const GumboNode* root)
     {
+        std::vector<Step> stack{{root, true, false}};
+        qint64 steps = 0;
+        while (!stack.empty()) {
+            const Step step = stack.back();
+            stack.pop_back();
+            if (m_maxMilliseconds > 0 && ++steps % 1024 == 0 && m_clock.elapsed() > m_maxMilliseconds) return false;
+            if (step.leave) {
+                separate();
+                continue;
+            }
+            visit(step.node, step.visible, stack);
+        }
+        return true;
+    }
+
+    void visit(const GumboNode* node, bool visible, std::vector<Step>& stack)
+    {
+        auto pushChildren = [&](const GumboVector& children, bool childrenVisible) {
+            for (unsigned i = children.length; i-- > 0;)
+                stack.push_back({static_cast<const GumboNode*>(children.data[i]), childrenVisible, false});
+        };
         if (node->type == GUMBO_NODE_DOCUMENT) {
-            for (unsigned i = 0; i < node->v.document.children.length; ++i)
-                walk(static_cast<const GumboNode*>(node->v.document.children.data[i]), visible);
+            pushChildren(node->v.document.children, visible);
             return;
         }
         if (node->type == GUMBO_NODE_TEXT || node->type == GUMBO_NODE_WHITESPACE || node->type == GUMBO_NODE_CDATA) {
@@ -489,7 +563,9 @@ private:
             remove(e);
             return;
         }
-        if (e.tag == GUMBO_TAG_BASE) {  // would send every address somewhere else
+        // A base would send every address somewhere else; a documentation
+        // set's scripts serve its online search, and the library runs none.
+        if (e.tag == GUMBO_TAG_BASE || e.tag == GUMBO_TAG_SCRIPT) {
             remove(e);
             return;
         }
@@ -505,11 +581,11 @@ private:
         if (e.tag == GUMBO_TAG_STYLE) rewriteStyleElement(e);
 
         const bool showsText = visible && !isHidden(e.tag) && !isBoilerplate(e);  // chrome is looked for only in what shows
-        const bool block = isBlock(e.tag);
-        if (showsText && block) separate();
-        for (unsigned i = 0; i < e.children.length; ++i)
-            walk(static_cast<const GumboNode*>(e.children.data[i]), showsText);
-        if (showsText && block) separate();
+        if (showsText && isBlock(e.tag)) {
+            separate();
+            stack.push_back({node, false, true});
+        }
+        pushChildren(e.children, showsText);
     }
 
     static bool isContentTypeMeta(const GumboElement& e)
@@ -540,6 +616,8 @@ private:
 
     const QByteArray& m_source;
     const LinkRewriter& m_rewriter;
+    const qint64 m_maxMilliseconds;
+    QElapsedTimer m_clock;
     ConvertedPage m_page;
     QString m_mark;
     std::vector<Patch> m_patches;
@@ -547,10 +625,139 @@ private:
 
 }  // namespace
 
-ConvertedPage convertPage(const QString& text, const LinkRewriter& rewriter)
+namespace {
+
+bool isVoidOrSelfEnding(const QByteArray& tag)
+{
+    // Void elements, and elements the parser closes when a sibling starts:
+    // neither deepens the tree however many are left open.
+    static const QSet<QByteArray> names = {
+        "area", "base", "br", "col", "embed", "hr", "img", "input", "link", "meta", "param", "source", "track", "wbr",
+        "keygen", "basefont", "bgsound", "frame", "image", "isindex", "spacer", "p", "li", "dt", "dd", "tr", "td", "th",
+        "option", "optgroup", "thead", "tbody", "tfoot", "colgroup", "caption", "rb", "rt", "rp", "rtc", "html", "head",
+        "body",
+    };
+    return names.contains(tag);
+}
+
+bool isRawText(const QByteArray& tag)
+{
+    return tag == "script" || tag == "style" || tag == "textarea" || tag == "title" || tag == "xmp" ||
+           tag == "iframe" || tag == "noembed" || tag == "noframes" || tag == "plaintext";
+}
+
+bool isNameByte(char c)
+{
+    return c != ' ' && c != '\t' && c != '\n' && c != '\r' && c != '\f' && c != '>' && c != '/' && c != '\0';
+}
+
+bool isBlankByte(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
+}
+
+bool isLetter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+}  // namespace
+
+QString budgetProblem(const QByteArray& html, const PageBudget& budget)
+{
+    if (html.size() > budget.maxBytes)
+        return budget.maxBytes >= 1024 * 1024 ? QStringLiteral("over %1 MB").arg(budget.maxBytes / (1024 * 1024))
+                                              : QStringLiteral("over %1 bytes").arg(budget.maxBytes);
+    const char* p = html.constData();
+    const qsizetype n = html.size();
+    qint64 elements = 0;
+    qint64 attributes = 0;
+    int depth = 0;
+    qsizetype i = 0;
+    while (i < n) {
+        if (p[i] != '<') {
+            ++i;
+            continue;
+        }
+        if (html.mid(i, 4) == "<!--") {
+            const qsizetype end = html.indexOf("-->", i + 4);
+            i = end < 0 ? n : end + 3;
+            continue;
+        }
+        const bool closing = i + 1 < n && p[i + 1] == '/';
+        const qsizetype nameStart = i + (closing ? 2 : 1);
+        if (nameStart >= n || !isLetter(p[nameStart])) {
+            ++i;
+            continue;
+        }
+        qsizetype at = nameStart;
+        while (at < n && isNameByte(p[at])) ++at;
+        const QByteArray tag = html.mid(nameStart, at - nameStart).toLower();
+        int ownAttributes = 0;
+        bool selfClosing = false;
+        // Attributes up to the end of the tag, quoted values skipped whole.
+        while (at < n && p[at] != '>') {
+            if (isBlankByte(p[at])) {
+                ++at;
+                continue;
+            }
+            if (p[at] == '/') {
+                selfClosing = at + 1 < n && p[at + 1] == '>';
+                ++at;
+                continue;
+            }
+            while (at < n && isNameByte(p[at]) && p[at] != '=') ++at;
+            ++ownAttributes;
+            while (at < n && isBlankByte(p[at])) ++at;
+            if (at < n && p[at] == '=') {
+                ++at;
+                while (at < n && isBlankByte(p[at])) ++at;
+                if (at < n && (p[at] == '"' || p[at] == '\'')) {
+                    const qsizetype end = html.indexOf(p[at], at + 1);
+                    at = end < 0 ? n : end + 1;
+                } else {
+                    while (at < n && !isBlankByte(p[at]) && p[at] != '>') ++at;
+                }
+            } else if (at < n && !isNameByte(p[at]) && !isBlankByte(p[at]) && p[at] != '>' && p[at] != '/') {
+                ++at;
+            }
+        }
+        i = at + 1;
+        if (closing) {
+            if (!isVoidOrSelfEnding(tag) && depth > 0) --depth;
+            continue;
+        }
+        if (++elements > budget.maxElements)
+            return QStringLiteral("over %1 elements").arg(budget.maxElements);
+        if (ownAttributes > budget.maxAttributesPerElement)
+            return QStringLiteral("an element <%1> with over %2 attributes")
+                .arg(QString::fromLatin1(tag.left(40)))
+                .arg(budget.maxAttributesPerElement);
+        attributes += ownAttributes;
+        if (attributes > budget.maxAttributes)
+            return QStringLiteral("over %1 attributes").arg(budget.maxAttributes);
+        if (!selfClosing && !isVoidOrSelfEnding(tag) && ++depth > budget.maxDepth)
+            return QStringLiteral("elements nested over %1 deep").arg(budget.maxDepth);
+        if (isRawText(tag)) {
+            // Their text is no markup: "<" in a script starts nothing.
+            const QByteArray end = "</" + tag;
+            qsizetype close = i;
+            while ((close = html.indexOf('<', close)) >= 0 && html.mid(close, end.size()).toLower() != end) ++close;
+            i = close < 0 ? n : close;
+        }
+    }
+    return {};
+}
+
+ConvertedPage convertPage(const QString& text, const LinkRewriter& rewriter, const PageBudget& budget)
 {
     const QByteArray source = text.toUtf8();
-    return Converter(source, rewriter).run();
+    if (const QString problem = budgetProblem(source, budget); !problem.isEmpty()) {
+        ConvertedPage over;
+        over.overBudget = problem;
+        return over;
+    }
+    return Converter(source, rewriter, budget.maxMilliseconds).run();
 }
 
 }  // namespace kelvor::importing

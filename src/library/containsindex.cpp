@@ -214,18 +214,17 @@ bool ensure(Database& db, const QString& table, const Progress& progress)
     return true;
 }
 
-void markCurrent(Database& db, const QString& table)
+void markCurrent(Database& db, const QString& table, const QString& schema)
 {
-    const QString main = QStringLiteral("main");
-    if (!db.hasTable(indexTableFor(table)) || !db.hasTable(kStateTable)) return;
-    const auto rows = db.query(QStringLiteral("select format from %1 where tbl = ?").arg(qualified(main, kStateTable)),
+    if (!db.hasTable(indexTableFor(table), schema) || !db.hasTable(kStateTable, schema)) return;
+    const auto rows = db.query(QStringLiteral("select format from %1 where tbl = ?").arg(qualified(schema, kStateTable)),
                                {table});
     if (rows.empty() || rows.front().value(0).toInt() != kFormat) return;
-    const SourceState state = sourceState(db, qualified(main, table));
-    ensureStateTable(db, main);
+    const SourceState state = sourceState(db, qualified(schema, table));
+    ensureStateTable(db, schema);
     db.execute(QStringLiteral("update %1 set rows = ?, maxrowid = ?, changes = ? where tbl = ?")
-                   .arg(qualified(main, kStateTable)),
-               {state.rows, state.maxRowid, countValue(changeCount(db, main, table)), table});
+                   .arg(qualified(schema, kStateTable)),
+               {state.rows, state.maxRowid, countValue(changeCount(db, schema, table)), table});
 }
 
 void watchChanges(Database& db, const QString& table)

@@ -84,7 +84,7 @@ void indexRow(Database& db, const QString& table, qint64 rowid);
 // A writer that added or removed rows of a table whose index was current
 // when it began (isCurrent()), each added row indexed (as CentreRecordWriter
 // does), records the table's new state in the same transaction, so the next
-// start-up does not rebuild the index.
-void markCurrent(Database& db, const QString& table);
+// start-up does not rebuild the index. `schema`: the database holding both.
+void markCurrent(Database& db, const QString& table, const QString& schema = QStringLiteral("main"));
 
 }  // namespace kelvor::containsindex

@@ -179,29 +179,41 @@ bool ensureTitleColumns(Database& db, const QString& table, const std::function<
 
 }  // namespace schema
 
-CentreRecordWriter::CentreRecordWriter(Database& db, const QString& table)
-    : m_insert(db, QStringLiteral("insert into %1 (xxbh, name, link, eee, mark, jbmc, jbnr, bz, cc, nycd, bb, "
+CentreRecordWriter::CentreRecordWriter(Database& db, const QString& table, const QString& schema)
+    : m_insert(db, QStringLiteral("insert into %1.%2 (xxbh, name, link, eee, mark, jbmc, jbnr, bz, cc, nycd, bb, "
                                   "namefold, namekey) values (?,?,?,?,?,?,?,?,?,?,?,?,?)")
-                       .arg(quoteIdentifier(table)))
+                       .arg(quoteIdentifier(schema), quoteIdentifier(table)))
 {
     // A new library is indexed in one pass once written; an indexed one row by row.
-    if (db.hasTable(containsindex::indexTableFor(table)))
-        m_index.emplace(db, QStringLiteral("insert into %1 (docid, name, mark) values (last_insert_rowid(), ?, ?)")
-                                .arg(quoteIdentifier(containsindex::indexTableFor(table))));
+    if (db.hasTable(containsindex::indexTableFor(table), schema))
+        m_index.emplace(db, QStringLiteral("insert into %1.%2 (docid, name, mark) values (last_insert_rowid(), ?, ?)")
+                                .arg(quoteIdentifier(schema), quoteIdentifier(containsindex::indexTableFor(table))));
 }
 
 void CentreRecordWriter::add(const CentreRecord& r)
 {
+    add(prepare(r));
+}
+
+CentreRecordWriter::Prepared CentreRecordWriter::prepare(const CentreRecord& r)
+{
+    return {r, textrules::fold(r.name), textrules::sortKey(r.name), containsindex::piecesOf(r.name),
+            containsindex::piecesOf(r.mark)};
+}
+
+void CentreRecordWriter::add(const Prepared& p)
+{
     // Empty fields are stored as NULL, the way the library marks "absent"
     // (searches tell folders from documents by `eee is null`).
     auto v = [](const QString& s) { return s.isEmpty() ? QVariant() : QVariant(s); };
+    const CentreRecord& r = p.record;
     m_insert.reset();
     m_insert.bindAll({v(r.xxbh), v(r.name), v(r.link), v(r.eee), v(r.mark), v(r.jbmc), v(r.jbnr), v(r.bz), v(r.cc),
-                      v(r.nycd), v(r.bb), textrules::fold(r.name), textrules::sortKey(r.name)});
+                      v(r.nycd), v(r.bb), p.nameFold, p.nameKey});
     m_insert.step();
     if (m_index) {
         m_index->reset();
-        m_index->bindAll({containsindex::piecesOf(r.name), containsindex::piecesOf(r.mark)});
+        m_index->bindAll({p.namePieces, p.markPieces});
         m_index->step();
     }
 }

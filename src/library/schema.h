@@ -60,8 +60,20 @@ bool ensureTitleColumns(Database& db, const QString& table,
 // that changes the row count then calls containsindex::markCurrent()).
 class CentreRecordWriter {
 public:
-    CentreRecordWriter(Database& db, const QString& table);
+    // `schema`: where the table is, "main" or an attached database's name.
+    CentreRecordWriter(Database& db, const QString& table, const QString& schema = QStringLiteral("main"));
     void add(const CentreRecord& record);
+
+    // A record with its helper columns and index pieces worked out, so that
+    // a writer holding a transaction others wait on spends it writing only.
+    struct Prepared {
+        CentreRecord record;
+        QString nameFold;
+        QByteArray nameKey;
+        QString namePieces, markPieces;
+    };
+    static Prepared prepare(const CentreRecord& record);
+    void add(const Prepared& prepared);
 
 private:
     Statement m_insert;

@@ -207,8 +207,10 @@ TEST_F(ImportTest, ReimportReplacesOnlyItsOwnFolder)
     EXPECT_EQ(records(QStringLiteral("10121011")).size(), 2u);  // the library's own records
     EXPECT_EQ(records(other.code).size(), otherRows.size());
     EXPECT_EQ(test::filesUnder(library.dataRoot() + QLatin1Char('/') + other.documentFolder), otherFiles);
-    // Files of the old import that the new one does not write are gone.
-    const QString root = library.dataRoot() + QLatin1Char('/') + first.documentFolder;
+    // The new import has a folder of its own; the old one is gone with the files it alone had.
+    EXPECT_NE(again.documentFolder, first.documentFolder);
+    EXPECT_FALSE(QFileInfo::exists(library.dataRoot() + QLatin1Char('/') + first.documentFolder));
+    const QString root = library.dataRoot() + QLatin1Char('/') + again.documentFolder;
     EXPECT_EQ(QDir(root).entryList({QStringLiteral("*.htm")}, QDir::Files).size(), 5);
     // Nothing of the staging is left behind.
     EXPECT_TRUE(QDir(library.layout().libraryFolder()).entryList({QStringLiteral(".kelvor-import*")},

@@ -378,6 +378,10 @@ void MainWindow::buildImport()
         }
         m_navigation->barItemClicked(item);
     };
+    parts.centreOnShow = [this]() -> std::optional<int> {
+        if (m_session.group() != NavigationGroup::Centre) return std::nullopt;
+        return m_session.currentItem();
+    };
     m_import = new WindowImport(m_connection, m_layout.dataRoot(), m_prompter, std::move(parts));
 
     PageFollowing::Parts following;

@@ -180,6 +180,21 @@ TEST_F(ImportScenarioTest, ALinkToAnotherImportedPageMovesTheTreeAndTheRecordCod
     EXPECT_EQ(loads.count(), 1) << "the followed page is not loaded a second time";
 }
 
+// The authoring tool importing into the library the window has open: the
+// window notices the import's notice and reads the centre on show anew.
+TEST_F(ImportScenarioTest, AnImportBesideTheWindowShowsInTheCentreOnShow)
+{
+    openWindow();
+    openTechnologyCentre();
+    const auto summary =
+        importing::importDocumentation({library.dataRoot(), fixture.path(), kCentre, QStringLiteral("工具导入")});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return nodeOf(summary.code) >= 0; }, kDeadlineMs))
+        << "the tree was read anew after the import";
+    EXPECT_EQ(window->catalogueModel().node(nodeOf(summary.code)).text, QStringLiteral("工具导入"));
+    EXPECT_EQ(selectedNode(), nodeOf(summary.code));
+    EXPECT_GE(nodeOf(QStringLiteral("101210350001")), 0) << "the centre's own records stay";
+}
+
 TEST_F(ImportScenarioTest, TheMenuEntryImportsAndTheCentreShowsTheNewFolderSelected)
 {
     openWindow();

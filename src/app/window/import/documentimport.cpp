@@ -126,6 +126,11 @@ QString importSummaryText(const ImportSummary& summary)
     for (const auto& [reason, count] : summary.skipped) skipped += count;
     if (skipped > 0) text += QStringLiteral("跳过 %1 个文件。").arg(skipped);
     if (summary.replaced) text += QStringLiteral("先前导入的同名文件夹已被替换。");
+    // The pages and files left out by name, so that they can be found.
+    constexpr int kNamedAtMost = 10;
+    for (qsizetype i = 0; i < summary.details.size() && i < kNamedAtMost; ++i) text += QLatin1Char('\n') + summary.details.at(i);
+    if (summary.details.size() > kNamedAtMost)
+        text += QStringLiteral("\n……另有 %1 项").arg(summary.details.size() - kNamedAtMost);
     return text;
 }
 

@@ -5,9 +5,12 @@
 #include "app/window/windowmenu.h"
 
 #include "catalogue/cataloguemodel.h"
+#include "import/importnotice.h"
 #include "catalogue/treenavigation.h"
 #include "library/centres.h"
 #include "library/sharedconnection.h"
+
+#include <QFileInfo>
 
 namespace kelvor {
 
@@ -20,6 +23,11 @@ WindowImport::WindowImport(SharedConnection& connection, QString dataRoot, Promp
       m_import(std::make_unique<DocumentImport>(std::move(dataRoot), m_dialog, prompter, m_parts.window))
 {
     connect(m_import.get(), &DocumentImport::imported, this, &WindowImport::showImported);
+    m_libraryFolder = m_connection.layout().libraryFolder();
+    if (const auto notice = importing::readImportNotice(m_libraryFolder)) m_noticeSeen = notice->stamp;
+    // The notice is renamed into the folder: the folder's own entries change.
+    if (QFileInfo(m_libraryFolder).isDir()) m_watcher.addPath(m_libraryFolder);
+    connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, &WindowImport::libraryFolderChanged);
     if (m_parts.menu)
         m_parts.menu->addEntry(QString::fromUtf8(kEntryCaption), [this] { m_import->start(); });
 }
@@ -39,17 +47,28 @@ std::optional<int> WindowImport::centreBarItem(const QString& centreCaption)
 
 void WindowImport::showImported(const QString& centreCaption, const QString& folderCode)
 {
+    // This import's notice needs no second showing.
+    if (const auto notice = importing::readImportNotice(m_libraryFolder)) m_noticeSeen = notice->stamp;
     const auto item = centreBarItem(centreCaption);
     if (!item || !m_parts.showCentre) return;
-    // The import swapped in new database files: a connection still open on
-    // the old ones would read the library as it was. The switch opens them anew.
-    m_connection.close();
     m_parts.showCentre(*item);
     const int folder = nodeOfRecord(m_parts.catalogue->tree(), folderCode);
     if (folder < 0) return;
     CatalogueSelection selection(*m_parts.tree, m_parts.treeProxy, *m_parts.catalogue);
     selection.reveal(folder);
     selection.expand(folder);
+}
+
+void WindowImport::libraryFolderChanged()
+{
+    if (m_import->isRunning()) return;  // its own end shows it
+    const auto notice = importing::readImportNotice(m_libraryFolder);
+    if (!notice || notice->stamp == m_noticeSeen) return;
+    m_noticeSeen = notice->stamp;
+    const Centre* centre = centreByTable(notice->centreTable);
+    if (!centre || !m_parts.centreOnShow) return;
+    const auto item = centreBarItem(centre->caption);
+    if (item && m_parts.centreOnShow() == item) showImported(centre->caption, notice->code);
 }
 
 }  // namespace kelvor

@@ -3,6 +3,7 @@
 #include "documentimport.h"
 #include "importdialog.h"
 
+#include <QFileSystemWatcher>
 #include <QObject>
 #include <QString>
 
@@ -23,7 +24,9 @@ class WindowMenu;
 // The window's entry "导入文档…" in the menu "面板": runs the import, and
 // afterwards shows the centre it went into afresh, with the new folder
 // unfolded and selected in its tree. A cancelled or failed import changes
-// nothing on show.
+// nothing on show. An import the authoring tool ran into the same library is
+// noticed by the notice it leaves in the library folder: the centre it went
+// into is shown afresh when it is on show (any other reads it anew anyway).
 class WindowImport : public QObject {
     Q_OBJECT
 public:
@@ -35,6 +38,8 @@ public:
         CatalogueModel* catalogue = nullptr;
         // Switches to the centre behind bar item `item` of the centre group.
         std::function<void(int item)> showCentre;
+        // The bar item of the centre group on show, if that group is on show.
+        std::function<std::optional<int>()> centreOnShow;
     };
 
     static constexpr const char* kEntryCaption = "导入文档…";
@@ -49,11 +54,15 @@ public:
 
 private:
     void showImported(const QString& centreCaption, const QString& folderCode);
+    void libraryFolderChanged();
 
     SharedConnection& m_connection;
     Parts m_parts;
     ImportDialog m_dialog;
     std::unique_ptr<DocumentImport> m_import;
+    QString m_libraryFolder;
+    QFileSystemWatcher m_watcher;
+    QString m_noticeSeen;  // the stamp of the last import shown
 };
 
 }  // namespace kelvor

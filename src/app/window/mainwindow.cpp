@@ -4,6 +4,7 @@
 #include "clicklabel.h"
 #include "documentarea.h"
 #include "documentreading.h"
+#include "documentzoom.h"
 #include "import/pagefollowing.h"
 #include "import/windowimport.h"
 #include "leftpane.h"
@@ -12,6 +13,7 @@
 #include "navigationcontroller.h"
 #include "navigationregion.h"
 #include "notespanel.h"
+#include "pageprinting.h"
 #include "querypanel.h"
 #include "recordbrowsing.h"
 #include "reports/reportsregion.h"
@@ -103,6 +105,7 @@ MainWindow::MainWindow(SharedConnection& connection, LibraryLayout layout, Promp
     buildReading();
     buildLibraryPanels();
     buildImport();
+    buildPageCommands(viewSettingsPath);
 
     resize(kDesignedSize);
     m_geometry = layoutrules::designed(twips::fromPixels(kDesignedSize.width()),
@@ -384,6 +387,21 @@ void MainWindow::buildImport()
     m_pageFollowing = new PageFollowing(m_connection, std::move(following), this);
     connect(documentViews().documentView(), &DocumentView::libraryPageFollowed, m_pageFollowing,
             &PageFollowing::pageFollowed);
+}
+
+void MainWindow::buildPageCommands(const QString& viewSettingsPath)
+{
+    m_zoom = new DocumentZoom(ZoomSettingsFile(viewSettingsPath.isEmpty()
+                                                   ? ZoomSettingsFile::defaultPath()
+                                                   : ZoomSettingsFile::besideViewSettings(viewSettingsPath)),
+                              documentViews(), this);
+    PagePrinting::Parts parts;
+    parts.window = this;
+    parts.documentView = documentViews().documentView();
+    m_printing = new PagePrinting(m_prompter, std::move(parts), this);
+    WindowMenu& menu = m_reports->menu();
+    menu.addEntry(PagePrinting::printCaption(), [this] { m_printing->print(); });
+    menu.addEntry(PagePrinting::pdfCaption(), [this] { m_printing->saveAsPdf(); });
 }
 
 void MainWindow::buildTimers()

@@ -26,12 +26,14 @@ class CatalogueModel;
 class CentreSwitch;
 class DocumentAreaWidget;
 class DocumentReading;
+class DocumentZoom;
 class LeftPane;
 class LibraryPanels;
 class NavigationController;
 class NavigationRegion;
 class NotesPanel;
 class PageFollowing;
+class PagePrinting;
 class Prompter;
 class QueryPanel;
 class RecordBrowsing;
@@ -105,6 +107,9 @@ public:
     LibraryPanels& libraryPanels() { return *m_libraryPanels; }
     // "导入文档…" of the menu "面板".
     WindowImport& documentImport() { return *m_import; }
+    // The document area's zoom keys, and printing or saving the page as PDF.
+    DocumentZoom& documentZoom() { return *m_zoom; }
+    PagePrinting& pagePrinting() { return *m_printing; }
 
     // `Label1_Click`: the centre switch for bar item `item` in the current group.
     void Label1_Click(int item);
@@ -137,6 +142,8 @@ private:
     void buildLibraryPanels();
     // The import entry, and the tree following a link from one record's page to another's.
     void buildImport();
+    // Zoom kept beside the view settings file, print and PDF on Ctrl+P and in the menu.
+    void buildPageCommands(const QString& viewSettingsPath);
     void create();
     void initialSettings();
     void load();
@@ -185,6 +192,8 @@ private:
     std::unique_ptr<LibraryPanels> m_libraryPanels;
     WindowImport* m_import = nullptr;
     PageFollowing* m_pageFollowing = nullptr;
+    DocumentZoom* m_zoom = nullptr;
+    PagePrinting* m_printing = nullptr;
 
     bool m_initialSettingsDone = false;
     bool m_displayed = false;

@@ -321,7 +321,7 @@ PageContextMenu* rightClick(DocumentView& view, const QPoint& at)
     if (!web || !QTest::qWaitFor([&] { return web->focusProxy() != nullptr; }, 15000)) return nullptr;
     QTest::mouseClick(web->focusProxy(), Qt::RightButton, {}, at);
     PageContextMenu* menu = nullptr;
-    QTest::qWaitFor([&] { return (menu = qobject_cast<PageContextMenu*>(QApplication::activePopupWidget())); }, 15000);
+    (void)QTest::qWaitFor([&] { return (menu = qobject_cast<PageContextMenu*>(QApplication::activePopupWidget())); }, 15000);
     return menu;
 }
 
@@ -347,7 +347,7 @@ void pick(QMenu* menu, const QString& caption)
 TEST_F(DocumentViewTest, aRightClickOpensTheProgramsMenuForTheLinkUnderIt)
 {
     m_view.activateWindow();
-    loadBody(u"<style>a{position:absolute;left:10px;font:30px sans-serif} p{position:absolute;top:200px}</style>"
+    loadBody(u"<style>a{position:absolute;left:10px;font:30px sans-serif} p{position:absolute;top:200px;margin:0;font:20px sans-serif}</style>"
              "<a id=web href='https://example.org/guide'>web</a>"
              "<a href='other.htm#part' style='top:80px'>library</a>"
              "<p>plain text</p>"_s);
@@ -371,12 +371,12 @@ TEST_F(DocumentViewTest, aRightClickOpensTheProgramsMenuForTheLinkUnderIt)
     EXPECT_EQ(QApplication::clipboard()->text(), expected.toString());
 
     // Off the links: select all, then copy what it selected.
-    menu = rightClick(m_view, QPoint(200, 210));
+    menu = rightClick(m_view, QPoint(30, 210));
     ASSERT_NE(menu, nullptr) << "no menu over plain text";
     EXPECT_EQ(entriesOf(menu), (QStringList{u"复制 (off)"_s, u"全选"_s}));
     pick(menu, u"全选"_s);
     EXPECT_TRUE(QTest::qWaitFor([&] { return selectionText().contains(u"plain text"_s); }, 15000));
-    menu = rightClick(m_view, QPoint(200, 210));
+    menu = rightClick(m_view, QPoint(30, 210));
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(entriesOf(menu), (QStringList{u"复制"_s, u"全选"_s}));
     pick(menu, u"复制"_s);

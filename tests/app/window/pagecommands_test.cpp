@@ -217,8 +217,8 @@ TEST_F(PageCommandsTest, CtrlPOffersPrintAndPdfAndThePdfIsWrittenOnlyWhereChosen
     EXPECT_EQ(saved.takeFirst(), (QVariantList{pdf, true}));
     EXPECT_TRUE(contentOf(pdf).startsWith("%PDF"));
     ASSERT_EQ(prompter.saveSuggestions.size(), 1);
-    EXPECT_TRUE(prompter.saveSuggestions.first().endsWith(u"/缩放_打印 测试.pdf"_s)) << prompter.saveSuggestions.first();
-    EXPECT_TRUE(prompter.messages.last().startsWith(u"已另存为 PDF 文件"_s)) << prompter.messages.last();
+    EXPECT_TRUE(prompter.saveSuggestions.first().endsWith(u"/缩放_打印 测试.pdf"_s)) << prompter.saveSuggestions.first().toStdString();
+    EXPECT_TRUE(prompter.messages.last().startsWith(u"已另存为 PDF 文件"_s)) << prompter.messages.last().toStdString();
 
     // A link under the chosen name is left alone, and so is what it points at.
     const QString target = out.filePath(u"notes.txt"_s);
@@ -235,7 +235,7 @@ TEST_F(PageCommandsTest, CtrlPOffersPrintAndPdfAndThePdfIsWrittenOnlyWhereChosen
         printing.saveAsPdf();
         ASSERT_TRUE(saved.count() > 0 || saved.wait(kPageDeadlineMs)) << chosen.toStdString();
         EXPECT_EQ(saved.takeFirst(), (QVariantList{chosen, false}));
-        EXPECT_TRUE(prompter.messages.last().startsWith(u"无法保存 PDF 文件"_s)) << prompter.messages.last();
+        EXPECT_TRUE(prompter.messages.last().startsWith(u"无法保存 PDF 文件"_s)) << prompter.messages.last().toStdString();
     }
     EXPECT_EQ(contentOf(target), "keep me");
     EXPECT_TRUE(QFileInfo(link).isSymLink());

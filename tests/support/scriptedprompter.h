@@ -45,9 +45,10 @@ public:
         questions << title;
         saveSuggestions << suggested;
         if (saveAnswers.empty()) return std::nullopt;
-        std::optional<QString> answer = saveAnswers.front();
+        const bool answered = saveAnswers.front().has_value();
+        const QString path = answered ? *saveAnswers.front() : QString();
         saveAnswers.pop_front();
-        return answer;
+        return answered ? std::optional<QString>(path) : std::nullopt;
     }
 
     QStringList messages;

@@ -91,7 +91,12 @@ QString PagePrinting::suggestedPdfPath() const
 {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = QDir::homePath();
-    return QDir(folder).filePath(fileNameOf(m_parts.documentView->title()) + QStringLiteral(".pdf"));
+    // A page without a title of its own is named by the browser after its
+    // address, which means nothing to the user: the file's name does.
+    QString title = m_parts.documentView->title();
+    if (title.isEmpty() || title.contains(QStringLiteral("://")))
+        title = QFileInfo(m_parts.documentView->location().toLocalFile()).completeBaseName();
+    return QDir(folder).filePath(fileNameOf(title) + QStringLiteral(".pdf"));
 }
 
 void PagePrinting::saveAsPdf()

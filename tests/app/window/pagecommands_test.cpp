@@ -240,6 +240,18 @@ TEST_F(PageCommandsTest, CtrlPOffersPrintAndPdfAndThePdfIsWrittenOnlyWhereChosen
     EXPECT_EQ(contentOf(target), "keep me");
     EXPECT_TRUE(QFileInfo(link).isSymLink());
     EXPECT_FALSE(QFileInfo::exists(unwritable));
+
+    // A page without a title is suggested under its file's name, not its address.
+    const QString untitled = library->layout().libraryFolder() + u"/zoom/untitled.htm"_s;
+    QFile page(untitled);
+    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+    page.write("<html><body><p>no title</p></body></html>");
+    page.close();
+    view()->navigate(untitled);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view()->location() == QUrl::fromLocalFile(untitled) && !view()->isLoading(); },
+                                kPageDeadlineMs));
+    printing.saveAsPdf();
+    EXPECT_TRUE(prompter.saveSuggestions.last().endsWith(u"/untitled.pdf"_s)) << prompter.saveSuggestions.last().toStdString();
 }
 
 TEST_F(PageCommandsTest, PrintingSendsThePageToThePrinterTheDialogSetUp)

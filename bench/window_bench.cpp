@@ -65,6 +65,16 @@ public:
         messages << prompt;
         return std::nullopt;
     }
+    std::optional<int> choose(const QString& text, const QStringList&) override
+    {
+        messages << text;
+        return std::nullopt;
+    }
+    std::optional<QString> saveFileName(const QString& title, const QString&, const QString&) override
+    {
+        messages << title;
+        return std::nullopt;
+    }
     QStringList messages;
 };
 

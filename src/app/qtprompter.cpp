@@ -2,8 +2,11 @@
 
 #include "console.h"
 
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace kelvor {
 
@@ -47,6 +50,46 @@ std::optional<QString> QtPrompter::input(const QString& prompt, const QString& i
     dialog.setTextValue(initial);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.textValue();
+}
+
+}  // namespace kelvor
+
+namespace kelvor {
+
+std::optional<int> QtPrompter::choose(const QString& text, const QStringList& answers)
+{
+    if (m_mode == Mode::Unattended) {
+        printToStderr(text);
+        return std::nullopt;
+    }
+    QMessageBox box(QMessageBox::Question, QString(), text, QMessageBox::NoButton, m_parent);
+    QList<QAbstractButton*> buttons;
+    for (const QString& answer : answers) buttons << box.addButton(answer, QMessageBox::AcceptRole);
+    box.setEscapeButton(box.addButton(QMessageBox::Cancel));
+    if (!buttons.isEmpty()) box.setDefaultButton(static_cast<QPushButton*>(buttons.constFirst()));
+    box.exec();
+    const qsizetype picked = buttons.indexOf(box.clickedButton());
+    if (picked < 0) return std::nullopt;
+    return int(picked);
+}
+
+std::optional<QString> QtPrompter::saveFileName(const QString& title, const QString& suggested, const QString& filter)
+{
+    if (m_mode == Mode::Unattended) {
+        printToStderr(title);
+        return std::nullopt;
+    }
+    QFileDialog dialog(m_parent, title);
+    dialog.setObjectName(QStringLiteral("saveFileDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(filter);
+    const QString suffix = QFileInfo(suggested).suffix();
+    if (!suffix.isEmpty()) dialog.setDefaultSuffix(suffix);
+    dialog.setDirectory(QFileInfo(suggested).absolutePath());
+    dialog.selectFile(QFileInfo(suggested).fileName());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().constFirst();
 }
 
 }  // namespace kelvor

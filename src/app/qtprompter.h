@@ -27,6 +27,9 @@ public:
     bool confirm(const QString& text) override;
     std::optional<QString> input(const QString& prompt, const QString& initial = {},
                                  const QString& title = {}) override;
+    std::optional<int> choose(const QString& text, const QStringList& answers) override;
+    std::optional<QString> saveFileName(const QString& title, const QString& suggested,
+                                        const QString& filter) override;
 
     static constexpr const char* kInputTitle = "澄溪宸笺";
 

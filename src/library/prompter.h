@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -18,6 +19,15 @@ public:
     // An input box titled "澄溪宸笺" (unless `title` is given); nothing when cancelled.
     virtual std::optional<QString> input(const QString& prompt, const QString& initial = {},
                                          const QString& title = {}) = 0;
+    // A question answered by one of `answers` (buttons beside a cancel
+    // button): the index of the answer picked, nothing when cancelled.
+    virtual std::optional<int> choose(const QString& text, const QStringList& answers) = 0;
+    // A file to write, chosen in a save box titled `title` that starts at the
+    // path `suggested` and lists the files that `filter` names (as
+    // "PDF 文件 (*.pdf)"); it asks before an existing file is replaced.
+    // Nothing when cancelled.
+    virtual std::optional<QString> saveFileName(const QString& title, const QString& suggested,
+                                                const QString& filter) = 0;
 };
 
 }  // namespace kelvor

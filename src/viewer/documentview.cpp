@@ -3,10 +3,18 @@
 #include "confinedpage.h"
 #include "libraryscheme.h"
 #include "libraryschemehandler.h"
+#include "pagecontextmenu.h"
+#include "pagezoom.h"
 #include "picturepage.h"
 
 #include <QApplication>
 #include <QChildEvent>
+#include <QClipboard>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPointer>
+#include <QWebEngineContextMenuRequest>
+#include <QWheelEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -45,8 +53,8 @@ QWebEngineScript pageScript()
     QWebEngineScript script;
     script.setName(QStringLiteral("kelvor-page-operations"));
     script.setSourceCode(pageScriptSource());
-    // Injected as the document is created, so the operations (and the
-    // refused context menu) exist before any caller can reach the page.
+    // Injected as the document is created, so the operations exist before
+    // any caller can reach the page.
     script.setInjectionPoint(QWebEngineScript::DocumentCreation);
     script.setWorldId(kScriptWorld);
     script.setRunsOnSubFrames(false);
@@ -113,7 +121,12 @@ DocumentView::DocumentView(const LibraryLayout& layout, QWidget* parent)
 
     // The program offers its own commands; the browser's menu never shows.
     setContextMenuPolicy(Qt::NoContextMenu);
-    m_view->setContextMenuPolicy(Qt::NoContextMenu);
+    m_view->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_view, &QWidget::customContextMenuRequested, this, &DocumentView::showPageMenu);
+    PageContextMenu::reachableFrom("kelvor::DocumentView");
+    connect(m_view, &QWebEngineView::printFinished, this, [this](bool ok) {
+        if (auto done = std::exchange(m_printDone, {})) done(ok);
+    });
 
     wallOff(m_page->settings());
     m_page->scripts().insert(pageScript());
@@ -162,6 +175,11 @@ bool DocumentView::eventFilter(QObject* watched, QEvent* event)
             auto pending = std::exchange(m_afterPaint, {});
             for (auto& next : pending) next();
         }
+        break;
+    case QEvent::Wheel:
+        // The browser's own Ctrl+wheel zoom would change the page unseen by the program.
+        if (const auto* wheel = static_cast<QWheelEvent*>(event); wheel->modifiers() & Qt::ControlModifier)
+            return wheelZoom(wheel->angleDelta().y());
         break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
@@ -237,6 +255,8 @@ void DocumentView::loadingChanged(const QWebEngineLoadingInfo& info)
     // was asked for: only the end of the page asked for last ends the loading.
     if (!samePage(info.url(), m_loadedUrl)) return;
     const bool ok = info.status() == QWebEngineLoadingInfo::LoadSucceededStatus;
+    // The browser may fall back to its own zoom for a new page.
+    if (!qFuzzyCompare(m_view->zoomFactor(), m_zoom)) m_view->setZoomFactor(m_zoom);
     m_loading = false;
     if (ok) m_hasDocument = true;
     auto pending = std::exchange(m_afterLoad, {});
@@ -264,6 +284,87 @@ void DocumentView::locationChanged(const QUrl& url)
 }
 
 QUrl DocumentView::location() const { return m_location; }
+
+void DocumentView::setZoomFactor(qreal factor)
+{
+    const qreal zoom = pagezoom::bounded(factor);
+    const bool changed = !qFuzzyCompare(zoom, m_zoom);
+    m_zoom = zoom;
+    m_view->setZoomFactor(zoom);
+    if (changed) emit zoomChanged(zoom);
+}
+
+void DocumentView::zoomIn() { setZoomFactor(pagezoom::larger(m_zoom)); }
+void DocumentView::zoomOut() { setZoomFactor(pagezoom::smaller(m_zoom)); }
+void DocumentView::resetZoom() { setZoomFactor(pagezoom::kNatural); }
+
+bool DocumentView::wheelZoom(int delta)
+{
+    constexpr int kNotch = 120;
+    m_wheelZoomDelta += delta;
+    while (m_wheelZoomDelta >= kNotch) {
+        m_wheelZoomDelta -= kNotch;
+        zoomIn();
+    }
+    while (m_wheelZoomDelta <= -kNotch) {
+        m_wheelZoomDelta += kNotch;
+        zoomOut();
+    }
+    return true;
+}
+
+QString DocumentView::title() const { return m_hasDocument ? m_view->title() : QString(); }
+
+void DocumentView::print(QPrinter* printer, std::function<void(bool)> done)
+{
+    if (!printer || m_printDone || !m_hasDocument) {
+        if (done) done(false);
+        return;
+    }
+    m_printDone = done ? std::move(done) : [](bool) {};
+    m_view->print(printer);
+}
+
+void DocumentView::printToPdf(std::function<void(QByteArray)> done)
+{
+    if (!m_hasDocument) {
+        if (done) done({});
+        return;
+    }
+    const QPageLayout paper(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
+                            QPageLayout::Millimeter);
+    QPointer<DocumentView> alive(this);
+    m_page->printToPdf(
+        [alive, done = std::move(done)](const QByteArray& pdf) {
+            if (alive && done) done(pdf);
+        },
+        paper);
+}
+
+void DocumentView::showPageMenu(const QPoint& at)
+{
+    const QWebEngineContextMenuRequest* request = m_view->lastContextMenuRequest();
+    if (!request) return;
+    PageContextMenu::Context context;
+    context.hasSelection = !request->selectedText().isEmpty();
+    const QUrl link = request->linkUrl();
+    if (link.scheme() == QLatin1String("http") || link.scheme() == QLatin1String("https")) {
+        context.webLink = link;
+        context.linkAddress = link.toString();
+    } else if (const auto path = link.isValid() ? m_folders->pathOf(link) : std::nullopt) {
+        // The library's own address means nothing outside the program: the file's does.
+        QUrl file = QUrl::fromLocalFile(*path);
+        file.setFragment(link.fragment());
+        context.linkAddress = file.toString();
+    }
+    context.copySelection = [this] { copySelection(); };
+    context.copyText = [](const QString& text) { QGuiApplication::clipboard()->setText(text); };
+    context.openInBrowser = [this](const QUrl& url) { emit webAddressRequested(url); };
+    context.selectAll = [this] { m_view->triggerPageAction(QWebEnginePage::SelectAll); };
+    auto* menu = new PageContextMenu(std::move(context), this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(m_view->mapToGlobal(at));
+}
 
 void DocumentView::whenLoaded(std::function<void()> next)
 {

@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+class QPrinter;
 class QWebEngineLoadingInfo;
 class QWebEngineProfile;
 class QWebEngineView;
@@ -96,6 +97,22 @@ public:
     void moveStart(const TextRangeId& id, int characters, std::function<void(bool)> done = {}) const;
     void moveEnd(const TextRangeId& id, int characters, std::function<void(bool)> done = {}) const;
 
+    // The page's zoom, 1 being its natural size; held within the bounds of
+    // pagezoom. Ctrl+wheel over the page steps it as zoomIn()/zoomOut() do.
+    qreal zoomFactor() const { return m_zoom; }
+    void setZoomFactor(qreal factor);
+    void zoomIn();
+    void zoomOut();
+    void resetZoom();
+
+    // The page's title, empty without one.
+    QString title() const;
+    // Prints the page on show onto `printer`, which must live until `done`
+    // (false when printing failed or another print is still running).
+    void print(QPrinter* printer, std::function<void(bool)> done);
+    // The page on show as a PDF document, on A4 paper; empty when it could not be made.
+    void printToPdf(std::function<void(QByteArray)> done);
+
     // Wraps every occurrence of `text` in the page (case ignored, the page's
     // own letters kept) in a span with the background `colour`, going on
     // behind each one; `done` gets the number marked (0 without a page).
@@ -109,6 +126,8 @@ signals:
     void webAddressRequested(const QUrl& url);
     // The page moved to another library page on its own (a link followed).
     void libraryPageFollowed(const QString& path);
+    // The zoom changed, by a call or by the user's Ctrl+wheel.
+    void zoomChanged(qreal factor);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -119,6 +138,9 @@ private:
     void showFile(const QString& path);
     void loadingChanged(const QWebEngineLoadingInfo& info);
     void locationChanged(const QUrl& url);
+    void showPageMenu(const QPoint& at);
+    // Ctrl+wheel: a step per notch; a fine-grained wheel adds up to notches.
+    bool wheelZoom(int delta);
 
     void call(const QString& function, const QVariantList& arguments,
               std::function<void(const QVariant&)> done) const;
@@ -136,6 +158,9 @@ private:
     bool m_loading = false;
     bool m_hasDocument = false;
     std::vector<std::function<void()>> m_afterLoad;
+    qreal m_zoom = 1.0;
+    int m_wheelZoomDelta = 0;
+    std::function<void(bool)> m_printDone;
     bool m_paintedSinceLoad = false;
     std::vector<std::function<void()>> m_afterPaint;
 };

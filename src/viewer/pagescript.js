@@ -16,10 +16,6 @@
     const token = Math.random().toString(36).slice(2) + Date.now().toString(36);
     let nextRange = 1;
 
-    // The library's own menu replaces the browser's; this also covers pages
-    // whose scripts would show it.
-    document.addEventListener('contextmenu', function (e) { e.preventDefault(); }, true);
-
     function withCrLf(text) {
         return String(text).replace(/\r\n|\r|\n/g, '\r\n');
     }

@@ -31,11 +31,35 @@ public:
         return answered ? std::optional<QString>(text) : std::nullopt;
     }
 
+    std::optional<int> choose(const QString& text, const QStringList& answers) override
+    {
+        questions << text;
+        choices << answers;
+        if (chooseAnswers.empty()) return std::nullopt;
+        std::optional<int> answer = chooseAnswers.front();
+        chooseAnswers.pop_front();
+        return answer;
+    }
+    std::optional<QString> saveFileName(const QString& title, const QString& suggested, const QString&) override
+    {
+        questions << title;
+        saveSuggestions << suggested;
+        if (saveAnswers.empty()) return std::nullopt;
+        const bool answered = saveAnswers.front().has_value();
+        const QString path = answered ? *saveAnswers.front() : QString();
+        saveAnswers.pop_front();
+        return answered ? std::optional<QString>(path) : std::nullopt;
+    }
+
     QStringList messages;
     QStringList questions;
     QStringList inputDefaults;  // the text each input box offered
     std::deque<bool> confirmAnswers;
     std::deque<std::optional<QString>> inputAnswers;
+    QList<QStringList> choices;  // the answers each choice offered
+    std::deque<std::optional<int>> chooseAnswers;
+    QStringList saveSuggestions;  // the path each save box started at
+    std::deque<std::optional<QString>> saveAnswers;
 };
 
 }  // namespace kelvor::test

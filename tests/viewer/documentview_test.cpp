@@ -3,6 +3,11 @@
 #include "pagewait.h"
 
 #include "library/gbk.h"
+#include "viewer/pagecontextmenu.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QWebEngineView>
 
 #include <QImage>
 #include <QSet>
@@ -315,6 +320,77 @@ TEST_F(DocumentViewTest, pageScriptsCannotReplaceTheOperations)
              "window.kelvorPage = {plainText: function () { return 'forged'; }};"
              "</script>"_s);
     EXPECT_EQ(plainText(), u"the page's own text"_s);
+}
+
+// A right click where the page lies, as a user gives it; the program's own
+// menu that opens, or nothing after the deadline.
+PageContextMenu* rightClick(DocumentView& view, const QPoint& at)
+{
+    auto* web = view.findChild<QWebEngineView*>();
+    if (!web || !QTest::qWaitFor([&] { return web->focusProxy() != nullptr; }, 15000)) return nullptr;
+    QTest::mouseClick(web->focusProxy(), Qt::RightButton, {}, at);
+    PageContextMenu* menu = nullptr;
+    (void)QTest::qWaitFor([&] { return (menu = qobject_cast<PageContextMenu*>(QApplication::activePopupWidget())); }, 15000);
+    return menu;
+}
+
+QStringList entriesOf(const QMenu* menu)
+{
+    QStringList out;
+    for (const QAction* a : menu->actions())
+        if (!a->isSeparator()) out << a->text() + (a->isEnabled() ? u""_s : u" (off)"_s);
+    return out;
+}
+
+void pick(QMenu* menu, const QString& caption)
+{
+    for (QAction* a : menu->actions())
+        if (a->text() == caption) {
+            a->trigger();
+            menu->close();
+            return;
+        }
+    ADD_FAILURE() << "no entry " << caption.toStdString();
+}
+
+TEST_F(DocumentViewTest, aRightClickOpensTheProgramsMenuForTheLinkUnderIt)
+{
+    m_view.activateWindow();
+    loadBody(u"<style>a{position:absolute;left:10px;font:30px sans-serif} p{position:absolute;top:200px;margin:0;font:20px sans-serif}</style>"
+             "<a id=web href='https://example.org/guide'>web</a>"
+             "<a href='other.htm#part' style='top:80px'>library</a>"
+             "<p>plain text</p>"_s);
+    QSignalSpy outside(&m_view, &DocumentView::webAddressRequested);
+
+    PageContextMenu* menu = rightClick(m_view, QPoint(30, 25));
+    ASSERT_NE(menu, nullptr) << "no menu over a web link";
+    EXPECT_EQ(entriesOf(menu), (QStringList{u"复制 (off)"_s, u"复制链接地址"_s, u"在浏览器中打开链接"_s, u"全选"_s}));
+    pick(menu, u"在浏览器中打开链接"_s);
+    ASSERT_EQ(outside.size(), 1);
+    EXPECT_EQ(outside.takeFirst().at(0).toUrl(), QUrl(u"https://example.org/guide"_s));
+    EXPECT_EQ(m_view.location().fileName(), QStringLiteral("page%1.htm").arg(m_pages)) << "the view left its page";
+
+    // A library link's address is its file's, and it never goes to the browser.
+    menu = rightClick(m_view, QPoint(40, 95));
+    ASSERT_NE(menu, nullptr) << "no menu over a library link";
+    EXPECT_EQ(entriesOf(menu), (QStringList{u"复制 (off)"_s, u"复制链接地址"_s, u"全选"_s}));
+    pick(menu, u"复制链接地址"_s);
+    QUrl expected = QUrl::fromLocalFile(lib() + u"/other.htm"_s);
+    expected.setFragment(u"part"_s);
+    EXPECT_EQ(QApplication::clipboard()->text(), expected.toString());
+
+    // Off the links: select all, then copy what it selected.
+    menu = rightClick(m_view, QPoint(30, 210));
+    ASSERT_NE(menu, nullptr) << "no menu over plain text";
+    EXPECT_EQ(entriesOf(menu), (QStringList{u"复制 (off)"_s, u"全选"_s}));
+    pick(menu, u"全选"_s);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return selectionText().contains(u"plain text"_s); }, 15000));
+    menu = rightClick(m_view, QPoint(30, 210));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(entriesOf(menu), (QStringList{u"复制"_s, u"全选"_s}));
+    pick(menu, u"复制"_s);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::clipboard()->text().contains(u"plain text"_s); }, 15000));
+    EXPECT_TRUE(outside.isEmpty());
 }
 
 TEST_F(DocumentViewTest, picturesAndMissingFilesComplete)

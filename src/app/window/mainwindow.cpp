@@ -4,6 +4,7 @@
 #include "clicklabel.h"
 #include "documentarea.h"
 #include "documentreading.h"
+#include "documentzoom.h"
 #include "import/pagefollowing.h"
 #include "import/documentimport.h"
 #include "import/windowimport.h"
@@ -13,6 +14,7 @@
 #include "navigationcontroller.h"
 #include "navigationregion.h"
 #include "notespanel.h"
+#include "pageprinting.h"
 #include "querypanel.h"
 #include "quicksearch/quicksearchcontroller.h"
 #include "navigationgroups.h"
@@ -108,6 +110,7 @@ MainWindow::MainWindow(SharedConnection& connection, LibraryLayout layout, Promp
     buildLibraryPanels();
     buildImport();
     buildQuickSearch();
+    buildPageCommands(viewSettingsPath);
 
     resize(kDesignedSize);
     m_geometry = layoutrules::designed(twips::fromPixels(kDesignedSize.width()),
@@ -426,6 +429,21 @@ void MainWindow::buildQuickSearch()
     // Imported pages are found as soon as they are in the library.
     connect(&m_import->documentImport(), &DocumentImport::imported, m_quickSearch,
             [this] { m_quickSearch->rebuildIndex(); });
+}
+
+void MainWindow::buildPageCommands(const QString& viewSettingsPath)
+{
+    m_zoom = new DocumentZoom(ZoomSettingsFile(viewSettingsPath.isEmpty()
+                                                   ? ZoomSettingsFile::defaultPath()
+                                                   : ZoomSettingsFile::besideViewSettings(viewSettingsPath)),
+                              documentViews(), this);
+    PagePrinting::Parts parts;
+    parts.window = this;
+    parts.documentView = documentViews().documentView();
+    m_printing = new PagePrinting(m_prompter, std::move(parts), this);
+    WindowMenu& menu = m_reports->menu();
+    menu.addEntry(PagePrinting::printCaption(), [this] { m_printing->print(); });
+    menu.addEntry(PagePrinting::pdfCaption(), [this] { m_printing->saveAsPdf(); });
 }
 
 void MainWindow::buildTimers()

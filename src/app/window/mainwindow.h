@@ -26,12 +26,14 @@ class CatalogueModel;
 class CentreSwitch;
 class DocumentAreaWidget;
 class DocumentReading;
+class DocumentZoom;
 class LeftPane;
 class LibraryPanels;
 class NavigationController;
 class NavigationRegion;
 class NotesPanel;
 class PageFollowing;
+class PagePrinting;
 class Prompter;
 class QueryPanel;
 class QuickSearchController;
@@ -108,6 +110,9 @@ public:
     WindowImport& documentImport() { return *m_import; }
     // The quick search over every title (Ctrl+K).
     QuickSearchController& quickSearch() { return *m_quickSearch; }
+    // The document area's zoom keys, and printing or saving the page as PDF.
+    DocumentZoom& documentZoom() { return *m_zoom; }
+    PagePrinting& pagePrinting() { return *m_printing; }
 
     // `Label1_Click`: the centre switch for bar item `item` in the current group.
     void Label1_Click(int item);
@@ -141,6 +146,8 @@ private:
     // The import entry, and the tree following a link from one record's page to another's.
     void buildImport();
     void buildQuickSearch();
+    // Zoom kept beside the view settings file, print and PDF on Ctrl+P and in the menu.
+    void buildPageCommands(const QString& viewSettingsPath);
     void create();
     void initialSettings();
     void load();
@@ -190,6 +197,8 @@ private:
     WindowImport* m_import = nullptr;
     PageFollowing* m_pageFollowing = nullptr;
     QuickSearchController* m_quickSearch = nullptr;
+    DocumentZoom* m_zoom = nullptr;
+    PagePrinting* m_printing = nullptr;
 
     bool m_initialSettingsDone = false;
     bool m_displayed = false;

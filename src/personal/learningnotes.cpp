@@ -101,8 +101,10 @@ std::optional<NoteEntry> LearningNotes::save(const QString& noteText, const std:
         m_entries.push_back(entry);
         m_prompter.message(savedMessage());
         return entry;
-    } catch (const DatabaseError&) {
-        m_prompter.message(noRecordMessage());
+    } catch (const DatabaseError& e) {
+        // A library busy with an import or unwritable is no missing record:
+        // say what went wrong, as the list and the choice do.
+        m_prompter.message(e.message());
         return std::nullopt;
     }
 }

@@ -80,6 +80,21 @@ TEST_F(LearningNotesTest, SaveRefusesWithoutNodePageOrMatchingRecord)
     EXPECT_TRUE(notes.entries().empty());
 }
 
+TEST_F(LearningNotesTest, ASaveTheDatabaseRefusesSaysSoInsteadOfAskingForARecord)
+{
+    // Another writer (an import committing) holds the library past the wait.
+    auto other = library.open(DatabaseRole::Content);
+    other->execute(QStringLiteral("begin exclusive"));
+    const bool saved = notes.save(QStringLiteral("这是一条足够长的心得"), QStringLiteral("m101210110001"),
+                                  QStringLiteral("指针入门")).has_value();
+    other->execute(QStringLiteral("rollback"));
+    EXPECT_FALSE(saved);
+    ASSERT_EQ(prompter.messages.size(), 1);
+    EXPECT_NE(prompter.messages.front(), LearningNotes::noRecordMessage());
+    EXPECT_NE(prompter.messages.front(), LearningNotes::savedMessage());
+    EXPECT_TRUE(bzOf(QStringLiteral("jszx"), QStringLiteral("101210110001")).isEmpty());
+}
+
 TEST_F(LearningNotesTest, SavingAgainReplacesTheNoteAndListsTheTitleTwice)
 {
     ASSERT_TRUE(notes.save(QStringLiteral("第一条心得的内容。"), QStringLiteral("m101210110002"), QStringLiteral("引用")));

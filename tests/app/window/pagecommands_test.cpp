@@ -24,8 +24,11 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWebEngineScript>
 #include <QWebEngineView>
 #include <QWheelEvent>
+
+#include <functional>
 
 namespace kelvor {
 namespace {
@@ -100,8 +103,16 @@ protected:
     int pageWidth()
     {
         std::optional<int> width;
-        web()->page()->runJavaScript(u"window.innerWidth"_s, [&](const QVariant& v) { width = v.toInt(); });
+        web()->page()->runJavaScript(u"window.innerWidth"_s, QWebEngineScript::ApplicationWorld,
+                                     [&](const QVariant& v) { width = v.toInt(); });
         return QTest::qWaitFor([&] { return width.has_value(); }, kPageDeadlineMs) ? *width : -1;
+    }
+
+    // The page lays itself out after it is shown and again after a zoom, a
+    // moment after the view's own state changed.
+    bool pageWidthBecomes(const std::function<bool(int)>& wanted)
+    {
+        return QTest::qWaitFor([&] { return wanted(pageWidth()); }, kPageDeadlineMs);
     }
 
     static test::TestLibrary* library;
@@ -116,6 +127,7 @@ test::TestLibrary* PageCommandsTest::library = nullptr;
 TEST_F(PageCommandsTest, ZoomKeysActInThePageAndTheZoomOutlivesTheProgram)
 {
     showPageAndClickIntoIt();
+    ASSERT_TRUE(pageWidthBecomes([](int w) { return w > 0; })) << "the page was never laid out";
     const int naturalWidth = pageWidth();
 
     struct Step {
@@ -140,7 +152,8 @@ TEST_F(PageCommandsTest, ZoomKeysActInThePageAndTheZoomOutlivesTheProgram)
         EXPECT_TRUE(view()->isAncestorOf(QApplication::focusWidget())) << s.what << " took the focus away";
     }
     // The page itself is larger: fewer of its pixels fit across.
-    EXPECT_LT(pageWidth(), naturalWidth);
+    EXPECT_TRUE(pageWidthBecomes([&](int w) { return w > 0 && w < naturalWidth; }))
+        << "the page is as wide as before: " << pageWidth() << " of " << naturalWidth;
     EXPECT_EQ(contentOf(zoomFile()), "110\r\n");
 
     // From a text box of the window too.

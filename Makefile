@@ -30,9 +30,10 @@ demo: build
 bench: build
 	bash scripts/run-bench.sh $(BUILD)
 
-# Each fuzz target for FUZZ_SECONDS (ten minutes unless told) from its corpus.
+# Each fuzz target (or those in FUZZ_TARGETS) for FUZZ_SECONDS (ten minutes
+# unless told) from its corpus.
 fuzz: deps
-	bash scripts/run-fuzz.sh $(BUILD) $(FUZZ_SECONDS)
+	bash scripts/run-fuzz.sh $(BUILD) $(FUZZ_SECONDS) "$(FUZZ_TARGETS)"
 
 # The suites that open no window, built and run under AddressSanitizer and
 # UndefinedBehaviorSanitizer in a tree of their own.

@@ -1,17 +1,21 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets with clang and runs each for SECONDS (default 600)
+# Builds the fuzz targets with clang and runs each (or the TARGETS named, as in
+# `page_converter option_file`) for SECONDS (default 600)
 # from the corpus in fuzz/corpus; new inputs go to BUILD/fuzz-runs, never
 # into the repository. Prints the runs and coverage of each and stops at the
 # first target that fails (its input is left in BUILD/fuzz-runs/TARGET).
 set -euo pipefail
 build=${1:-build}
 seconds=${2:-600}
+targets=${3:-}
 here=$(cd "$(dirname "$0")/.." && pwd)
 tree="$here/$build/fuzz-tree"
 cmake -DSOURCE="$here" -DTREE="$tree" -DCXX="$(command -v clang++)" -P "$here/tests/fuzz/build_fuzzers.cmake"
 for fuzzer in "$tree"/fuzz/fuzz_*; do
-  [ -x "$fuzzer" ] || continue
+  # the build's own folders (fuzz_*_autogen) share the prefix
+  [ -f "$fuzzer" ] && [ -x "$fuzzer" ] || continue
   target=$(basename "$fuzzer"); target=${target#fuzz_}
+  if [ -n "$targets" ] && [[ " $targets " != *" $target "* ]]; then continue; fi
   runs="$here/$build/fuzz-runs/$target"
   mkdir -p "$runs"
   echo "== $target: $seconds s"

@@ -1,5 +1,7 @@
 #include "pinyin.h"
 
+#include "textunits.h"
+
 #include <unicode/translit.h>
 #include <unicode/unistr.h>
 
@@ -12,7 +14,11 @@ struct PinyinTable::Transliteration {
     std::map<std::string, uint16_t> known;  // syllable -> index, so each is stored once
 };
 
-PinyinTable::PinyinTable() : m_syllableOf(0x10000, kUnknown), m_syllables(1) {}
+PinyinTable::PinyinTable() : m_syllableOf(0x10000, kUnknown), m_syllables(1), m_unitLetters(0x10000)
+{
+    const char16_t* fold = foldTable();
+    for (uint32_t c = 0; c < 0x10000; ++c) m_unitLetters[c] = ownLetterBit(fold[c]);
+}
 PinyinTable::~PinyinTable() = default;
 PinyinTable::PinyinTable(PinyinTable&&) noexcept = default;
 PinyinTable& PinyinTable::operator=(PinyinTable&&) noexcept = default;
@@ -47,12 +53,14 @@ void PinyinTable::learn(QStringView text)
             m_syllables.push_back(letters);
         }
         m_syllableOf[c] = known->second;
+        // A Han character folds to itself.
+        for (const char letter : letters) m_unitLetters[c] |= 1u << (letter - 'a');
     }
 }
 
 size_t PinyinTable::memoryBytes() const
 {
-    size_t bytes = m_syllableOf.size() * sizeof(uint16_t);
+    size_t bytes = m_syllableOf.size() * sizeof(uint16_t) + m_unitLetters.size() * sizeof(uint32_t);
     for (const std::string& s : m_syllables) bytes += sizeof(std::string) + s.capacity();
     return bytes;
 }

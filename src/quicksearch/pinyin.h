@@ -27,12 +27,21 @@ public:
         const uint16_t index = m_syllableOf[c];
         return index == kUnknown || index == 0 ? std::string_view() : std::string_view(m_syllables[index]);
     }
+    // The letters a code unit stands for, as one bit each the way letterMask()
+    // counts them: its own folded letter or digit, else a bucket for any other
+    // character of a name, and a Han character's pinyin letters besides. A
+    // loose match reads a title unit by unit and looks closer only at the
+    // units that hold the letter it waits for.
+    uint32_t unitLetters(char16_t c) const { return m_unitLetters[c]; }
+    const uint32_t* unitLetterTable() const { return m_unitLetters.data(); }
+
     size_t memoryBytes() const;
 
 private:
     static constexpr uint16_t kUnknown = 0xffff;
     std::vector<uint16_t> m_syllableOf;   // one entry per UTF-16 code unit
     std::vector<std::string> m_syllables; // [0] is the empty syllable
+    std::vector<uint32_t> m_unitLetters;  // one entry per UTF-16 code unit
     struct Transliteration;
     std::unique_ptr<Transliteration> m_transliteration;  // only while learning
 };

@@ -22,7 +22,9 @@ struct Scope {
 // Every document title of a library in the library's title order, kept
 // compact enough for a million records: the title's text, a bit mask of the
 // letters it holds (its Han characters' pinyin letters too) for a first cut,
-// and where it lives. A record is found again by its centre and rowid.
+// the same of the letters it holds as themselves (what a query must find
+// written in it to occur there), and where it lives. A record is found again
+// by its centre and rowid.
 class QuickIndex {
 public:
     static constexpr uint16_t kNoFolder = 0xffff;
@@ -33,6 +35,12 @@ public:
         return QStringView(m_text.data() + m_offsets[id], qsizetype(m_offsets[id + 1] - m_offsets[id]));
     }
     uint32_t mask(uint32_t id) const { return m_masks[id]; }
+    uint32_t literals(uint32_t id) const { return m_literals[id]; }
+    // The same, for loops over many titles: title i is text()[offsets()[i] .. offsets()[i + 1]).
+    const uint32_t* masks() const { return m_masks.data(); }
+    const uint32_t* literalMasks() const { return m_literals.data(); }
+    const uint32_t* offsets() const { return m_offsets.data(); }
+    const char16_t* text() const { return m_text.data(); }
     int64_t rowid(uint32_t id) const { return m_refs[id].rowid; }
     int centreOf(uint32_t id) const { return m_refs[id].centre; }
     uint16_t folderOf(uint32_t id) const { return m_refs[id].folder; }
@@ -66,6 +74,7 @@ private:
     std::vector<char16_t> m_text;
     std::vector<uint32_t> m_offsets{0};
     std::vector<uint32_t> m_masks;
+    std::vector<uint32_t> m_literals;
     std::vector<Ref> m_refs;
     std::vector<CentreInfo> m_centres;
     std::vector<FolderInfo> m_folders;
@@ -91,6 +100,8 @@ private:
 // The letters a text holds, as one bit each (a–z, any digit, five buckets for
 // every other character); a Han character adds the letters of its pinyin.
 uint32_t letterMask(QStringView text, const PinyinTable& pinyin, bool folded = false);
+// The same without the pinyin: the letters a text holds as themselves.
+uint32_t literalMask(QStringView text);
 
 // The keys a scope prefix may name a folder by: its whole title and its first
 // word, folded, each also as programmers spell it in names (`c++` -> `cpp`).

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "pinyin.h"
+#include "textunits.h"
 
 #include <QStringView>
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace kelvor::quick {
 
@@ -38,5 +40,50 @@ Tier matchTier(QStringView title, const PreparedQuery& query, const PinyinTable&
 // title (a Han character standing also for its pinyin). A longer query typed
 // after this one only ever matches titles that pass it for this one.
 bool matchesLoosely(QStringView title, const PreparedQuery& query, const PinyinTable& pinyin);
+
+// Where in a title the loose test found a query's last letter, so that a
+// longer query typed on reads the title on from there instead of from its
+// start: the letters are matched greedily, each as early as it can be, and
+// what the shorter query matched is where the longer one's match begins.
+// kFromStart: nowhere known yet (the whole query is matched from the start).
+using LoosePlace = uint32_t;
+inline constexpr LoosePlace kFromStart = 0;
+
+// One query matched against many titles, one keystroke's worth: the tables
+// it reads are fetched once, and the tests are ordered so that a title is
+// given up as soon as it cannot reach the tier asked for.
+class QueryMatcher {
+public:
+    QueryMatcher(const PreparedQuery& query, const PinyinTable& pinyin);
+
+    // The loose test of the query's word from its letter `from` on, begun at
+    // `place` (what the test of its first `from` letters left there); on a
+    // match `place` is moved past the last letter. With kFromStart, `from`
+    // is ignored.
+    bool matchesLooselyFrom(const char16_t* title, size_t length, size_t from, LoosePlace& place) const;
+
+    // matchTier() of a title that matches loosely, whose literalMask() is
+    // `literals`.
+    Tier tierOfLooseMatch(QStringView title, uint32_t literals, Tier worstWanted) const
+    {
+        // The tiers up to Substring need the query written in the title.
+        const bool written = (literals & m_textLiterals) == m_textLiterals;
+        if (worstWanted <= Name) return written ? nameTier(title, worstWanted) : NoMatch;
+        return laterTier(title, written, worstWanted);
+    }
+
+private:
+    Tier nameTier(QStringView title, Tier worstWanted) const;
+    Tier laterTier(QStringView title, bool written, Tier worstWanted) const;
+    uint32_t awaitedBit(size_t qi) const { return m_letterBits[qi]; }
+
+    const PreparedQuery& m_query;
+    const PinyinTable& m_pinyin;
+    const char16_t* m_fold;
+    const UnitClass* m_classes;
+    const uint32_t* m_unitLetters;
+    uint32_t m_textLiterals = 0;
+    std::vector<uint32_t> m_letterBits;  // per letter of the word: its bit in unitLetters()
+};
 
 }  // namespace kelvor::quick

@@ -32,6 +32,55 @@ struct RankKey {
     }
 };
 
+// The `limit` best titles of one keystroke, offered in id order. A title
+// is given only the tiers that could still put it among them.
+class Ranking {
+public:
+    Ranking(const QueryMatcher& matcher, size_t limit) : m_matcher(matcher), m_limit(limit)
+    {
+        m_best.reserve(limit + 1);
+    }
+
+    // A title known to match loosely, whose literal mask is `literals`.
+    void offer(uint32_t id, QStringView title, uint32_t literals)
+    {
+        const uint32_t length = uint32_t(title.size());
+        Tier worst = Subsequence;
+        if (m_best.size() == m_limit) {
+            // Ids only grow: a title must beat the last kept one outright.
+            if (length < m_last.length) worst = m_last.tier;
+            else if (m_last.tier == Exact) return;
+            else worst = Tier(m_last.tier - 1);
+        }
+        const Tier tier = m_matcher.tierOfLooseMatch(title, literals, worst);
+        if (tier != NoMatch) keep({tier, length, id});
+    }
+
+    std::vector<RankKey> take()
+    {
+        std::sort(m_best.begin(), m_best.end());
+        return std::move(m_best);
+    }
+
+private:
+    void keep(const RankKey& key)
+    {
+        if (m_best.size() == m_limit) {
+            if (!(key < m_best.front())) return;
+            std::pop_heap(m_best.begin(), m_best.end());
+            m_best.pop_back();
+        }
+        m_best.push_back(key);
+        std::push_heap(m_best.begin(), m_best.end());
+        m_last = m_best.front();
+    }
+
+    const QueryMatcher& m_matcher;
+    size_t m_limit;
+    std::vector<RankKey> m_best;  // a max-heap
+    RankKey m_last{};             // the heap's top: the worst kept
+};
+
 }  // namespace
 
 ParsedQuery parseQuery(const QuickIndex& index, const QString& typed)
@@ -91,14 +140,21 @@ std::vector<uint32_t> QuickSearch::candidatesFor(const QString& typed) const
     const PreparedQuery prepared = prepareQuery(parsed.query, m_index->pinyin());
     std::vector<uint32_t> out;
     if (prepared.empty()) return out;
+    const Scope* scope = parsed.scope;
+    auto take = [&](uint32_t id) {
+        if ((m_index->mask(id) & prepared.mask) != prepared.mask) return;
+        if (scope && (scope->centre >= 0 ? m_index->centreOf(id) != scope->centre
+                                         : std::find(scope->folders.begin(), scope->folders.end(),
+                                                     m_index->folderOf(id)) == scope->folders.end()))
+            return;
+        out.push_back(id);
+    };
     if (continuesPrevious(parsed, prepared)) {
-        for (const uint32_t id : m_previousMatches)
-            if ((m_index->mask(id) & prepared.mask) == prepared.mask) out.push_back(id);
+        for (const LooseMatch& match : m_previousMatches) take(match.id);
         return out;
     }
     const uint32_t n = m_index->size();
-    for (uint32_t id = 0; id < n; ++id)
-        if ((m_index->mask(id) & prepared.mask) == prepared.mask) out.push_back(id);
+    for (uint32_t id = 0; id < n; ++id) take(id);
     return out;
 }
 
@@ -119,52 +175,50 @@ QuickResult QuickSearch::search(const QString& typed, size_t limit)
         for (const uint16_t f : parsed.scope->folders) m_scopeFolders[f] = 1;
     }
 
-    std::vector<RankKey> best;  // a max-heap of the `limit` best so far
-    best.reserve(limit + 1);
-    std::vector<uint32_t> matches;
-    const PinyinTable& pinyin = index.pinyin();
-    auto consider = [&](uint32_t id) {
-        if ((index.mask(id) & prepared.mask) != prepared.mask) return;
-        if (!inScope(parsed.scope, id)) return;
+    const QueryMatcher matcher(prepared, index.pinyin());
+    Ranking ranking(matcher, limit);
+    // One letter is in a title loosely exactly when the title's letter mask
+    // holds it (the mask counts a Han character's pinyin letters too): such a
+    // query reads no title for the loose test, and the next keystroke finds
+    // where its letters are.
+    const bool maskDecides = prepared.word.size() == 1 && prepared.word[0] >= u'a' && prepared.word[0] <= u'z';
+    const bool continues = continuesPrevious(parsed, prepared);
+    const uint32_t* masks = index.masks();
+    const uint32_t* literals = index.literalMasks();
+    const uint32_t* offsets = index.offsets();
+    const char16_t* text = index.text();
+    const uint32_t wanted = prepared.mask;
+    const size_t resumeFrom = continues ? m_previousWord.size() : 0;
+    std::vector<LooseMatch> matches;
+    auto consider = [&](uint32_t id, LoosePlace place) {
+        if ((masks[id] & wanted) != wanted) return;
+        if (parsed.scope && !inScope(parsed.scope, id)) return;
         ++result.candidates;
-        const QStringView title = index.title(id);
-        if (!matchesLoosely(title, prepared, pinyin)) return;
-        matches.push_back(id);
-        const uint32_t length = uint32_t(title.size());
-        Tier worst = Subsequence;
-        if (best.size() == limit) {
-            const RankKey& last = best.front();
-            // Ids only grow: a title must beat the last kept one outright.
-            if (length < last.length) worst = last.tier;
-            else if (last.tier == Exact) return;
-            else worst = Tier(last.tier - 1);
+        const char16_t* title = text + offsets[id];
+        const size_t length = offsets[id + 1] - offsets[id];
+        if (prepared.word.empty()) {
+            if (!matchesLoosely(QStringView(title, qsizetype(length)), prepared, index.pinyin())) return;
+        } else if (!maskDecides || continues) {
+            if (!matcher.matchesLooselyFrom(title, length, resumeFrom, place)) return;
         }
-        const Tier tier = matchTier(title, prepared, pinyin, worst);
-        if (tier == NoMatch) return;
-        const RankKey key{tier, length, id};
-        if (best.size() == limit) {
-            if (!(key < best.front())) return;
-            std::pop_heap(best.begin(), best.end());
-            best.pop_back();
-        }
-        best.push_back(key);
-        std::push_heap(best.begin(), best.end());
+        matches.push_back({id, place});
+        ranking.offer(id, QStringView(title, qsizetype(length)), literals[id]);
     };
 
-    if (continuesPrevious(parsed, prepared)) {
-        const std::vector<uint32_t> previous = std::move(m_previousMatches);
-        for (const uint32_t id : previous) consider(id);
+    if (continues) {
+        const std::vector<LooseMatch> previous = std::move(m_previousMatches);
+        matches.reserve(previous.size());
+        for (const LooseMatch& match : previous) consider(match.id, match.place);
     } else {
         const uint32_t n = index.size();
-        for (uint32_t id = 0; id < n; ++id) consider(id);
+        for (uint32_t id = 0; id < n; ++id) consider(id, kFromStart);
     }
 
-    std::sort(best.begin(), best.end());
+    std::vector<RankKey> best = ranking.take();
     result.hits.reserve(best.size());
     for (const RankKey& key : best) result.hits.push_back({key.id, key.tier});
     m_previousScope = parsed.scope;
     m_previousWord = prepared.word;
-    m_previousText = prepared.text;
     m_previousMatches = std::move(matches);
     m_havePrevious = true;
     return result;

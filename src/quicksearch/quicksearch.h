@@ -56,11 +56,15 @@ private:
     bool inScope(const Scope* scope, uint32_t id) const;
 
     std::shared_ptr<const QuickIndex> m_index;
-    // What the previous search matched loosely, to narrow the next one.
+    // What the previous search matched loosely, and where in each title, to
+    // narrow the next one and to read its titles on from there.
+    struct LooseMatch {
+        uint32_t id;
+        LoosePlace place;
+    };
     const Scope* m_previousScope = nullptr;
     std::u16string m_previousWord;
-    std::u16string m_previousText;
-    std::vector<uint32_t> m_previousMatches;
+    std::vector<LooseMatch> m_previousMatches;
     bool m_havePrevious = false;
     std::vector<uint8_t> m_scopeFolders;  // per folder: inside the scope
 };

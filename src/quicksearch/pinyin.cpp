@@ -14,7 +14,7 @@ struct PinyinTable::Transliteration {
     std::map<std::string, uint16_t> known;  // syllable -> index, so each is stored once
 };
 
-PinyinTable::PinyinTable() : m_syllableOf(0x10000, kUnknown), m_syllables(1), m_unitLetters(0x10000)
+PinyinTable::PinyinTable() : m_syllableOf(0x10000, kUnknown), m_syllables(1, Syllable{}), m_unitLetters(0x10000)
 {
     const char16_t* fold = foldTable();
     for (uint32_t c = 0; c < 0x10000; ++c) m_unitLetters[c] = ownLetterBit(fold[c]);
@@ -45,12 +45,16 @@ void PinyinTable::learn(QStringView text)
             if (l >= u'a' && l <= u'z') letters.push_back(char(l));
             else if (l >= u'A' && l <= u'Z') letters.push_back(char(l - u'A' + u'a'));
         }
-        if (letters.empty()) continue;
+        // A syllable is a handful of letters; anything longer is no syllable.
+        if (letters.empty() || letters.size() > sizeof(Syllable::letters)) continue;
         auto known = m_transliteration->known.find(letters);
         if (known == m_transliteration->known.end()) {
             if (m_syllables.size() >= kUnknown) continue;  // more syllables than any language has
             known = m_transliteration->known.emplace(letters, uint16_t(m_syllables.size())).first;
-            m_syllables.push_back(letters);
+            Syllable syllable{};
+            letters.copy(syllable.letters, letters.size());
+            syllable.length = uint8_t(letters.size());
+            m_syllables.push_back(syllable);
         }
         m_syllableOf[c] = known->second;
         // A Han character folds to itself.
@@ -61,7 +65,7 @@ void PinyinTable::learn(QStringView text)
 size_t PinyinTable::memoryBytes() const
 {
     size_t bytes = m_syllableOf.size() * sizeof(uint16_t) + m_unitLetters.size() * sizeof(uint32_t);
-    for (const std::string& s : m_syllables) bytes += sizeof(std::string) + s.capacity();
+    bytes += m_syllables.capacity() * sizeof(Syllable);
     return bytes;
 }
 

@@ -25,7 +25,9 @@ public:
     std::string_view syllable(char16_t c) const
     {
         const uint16_t index = m_syllableOf[c];
-        return index == kUnknown || index == 0 ? std::string_view() : std::string_view(m_syllables[index]);
+        if (index == kUnknown) return {};
+        const Syllable& s = m_syllables[index];
+        return std::string_view(s.letters, s.length);
     }
     // The letters a code unit stands for, as one bit each the way letterMask()
     // counts them: its own folded letter or digit, else a bucket for any other
@@ -39,8 +41,13 @@ public:
 
 private:
     static constexpr uint16_t kUnknown = 0xffff;
+    // A syllable kept in place, so that reading one follows no pointer.
+    struct Syllable {
+        char letters[15];
+        uint8_t length;
+    };
     std::vector<uint16_t> m_syllableOf;   // one entry per UTF-16 code unit
-    std::vector<std::string> m_syllables; // [0] is the empty syllable
+    std::vector<Syllable> m_syllables;    // [0] is the empty syllable
     std::vector<uint32_t> m_unitLetters;  // one entry per UTF-16 code unit
     struct Transliteration;
     std::unique_ptr<Transliteration> m_transliteration;  // only while learning

@@ -4,7 +4,9 @@
 #include "textunits.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
+#include <vector>
 
 namespace kelvor::quick {
 
@@ -157,6 +159,70 @@ private:
     uint64_t m_failed[kMaxWordQuery + 1];
 };
 
+bool startsWord(UnitClass cls, UnitClass previous)
+{
+    return cls != UnitClass::Separator &&
+           (previous == UnitClass::Separator || cls == UnitClass::Han || previous == UnitClass::Han ||
+            (cls == UnitClass::Upper && previous == UnitClass::Lower) ||
+            ((cls == UnitClass::Digit) != (previous == UnitClass::Digit)));
+}
+
+// What WordStartMatcher answers, found word after word by carrying the set
+// of query lengths the words so far can spell, without a search that comes
+// back: each word adds the lengths its own start continues them to.
+bool spelledByWordStarts(const char16_t* t, size_t length, const std::u16string& q, const PinyinTable& pinyin,
+                         const char16_t* fold, const UnitClass* classes)
+{
+    const size_t n = q.size();
+    uint64_t reached = 1;  // bit k: the words so far spell q's first k letters
+    UnitClass previous = UnitClass::Separator;
+    int words = 0;
+    size_t i = 0;
+    while (i < length && words < kMaxWords) {
+        const UnitClass cls = classes[t[i]];
+        if (!startsWord(cls, previous)) {
+            previous = cls;
+            ++i;
+            continue;
+        }
+        // The word runs to a separator or the next word's start; the last
+        // word the matcher numbers runs to the title's end.
+        size_t end = i + 1;
+        if (++words == kMaxWords) {
+            end = length;
+        } else {
+            for (UnitClass before = cls; end < length; ++end) {
+                const UnitClass next = classes[t[end]];
+                if (next == UnitClass::Separator || startsWord(next, before)) break;
+                before = next;
+            }
+        }
+        uint64_t added = 0;
+        for (uint64_t from = reached; from; from &= from - 1) {
+            const size_t qi = size_t(std::countr_zero(from));
+            size_t k = 0;
+            if (cls == UnitClass::Han) {
+                if (fold[t[i]] == q[qi]) {
+                    if (qi + 1 == n) return true;
+                    added |= uint64_t(1) << (qi + 1);
+                }
+                const std::string_view syllable = pinyin.syllable(t[i]);
+                while (k < syllable.size() && qi + k < n && char16_t(syllable[k]) == q[qi + k]) ++k;
+            } else {
+                while (i + k < end && qi + k < n && fold[t[i + k]] == q[qi + k]) ++k;
+            }
+            for (; k > 0; --k) {
+                if (qi + k == n) return true;
+                added |= uint64_t(1) << (qi + k);
+            }
+        }
+        reached |= added;
+        previous = classes[t[end - 1]];
+        i = end;
+    }
+    return false;
+}
+
 bool subsequence(QStringView title, const std::u16string& q, const PinyinTable& pinyin)
 {
     const char16_t* fold = foldTable();
@@ -222,6 +288,20 @@ namespace {
 // are read from their start again.
 constexpr size_t kPlaceUnits = size_t(1) << 28;
 
+// True when no other unit folds to `c`: a title holds it folded only where
+// it holds it as it is.
+bool foldsOnlyFromItself(char16_t c)
+{
+    static const std::vector<bool> targets = [] {
+        std::vector<bool> t(0x10000);
+        const char16_t* fold = foldTable();
+        for (uint32_t u = 0; u < 0x10000; ++u)
+            if (fold[u] != u) t[fold[u]] = true;
+        return t;
+    }();
+    return !targets[c];
+}
+
 LoosePlace placeAt(size_t unit, unsigned next)
 {
     return unit < kPlaceUnits ? LoosePlace(((unit << 3) | next) + 1) : kFromStart;
@@ -235,7 +315,11 @@ QueryMatcher::QueryMatcher(const PreparedQuery& query, const PinyinTable& pinyin
 {
     for (const char16_t c : query.text) m_textLiterals |= ownLetterBit(c);
     m_letterBits.reserve(query.word.size());
-    for (const char16_t c : query.word) m_letterBits.push_back(ownLetterBit(c));
+    m_hanLetters.reserve(query.word.size());
+    for (const char16_t c : query.word) {
+        m_letterBits.push_back(ownLetterBit(c));
+        m_hanLetters.push_back(isHan(c) && foldsOnlyFromItself(c) ? c : 0);
+    }
 }
 
 bool QueryMatcher::matchesLooselyFrom(const char16_t* t, size_t length, size_t from, LoosePlace& place) const
@@ -253,9 +337,18 @@ bool QueryMatcher::matchesLooselyFrom(const char16_t* t, size_t length, size_t f
     if (qi >= n) return true;
     // The same greedy walk as matchesLoosely: a unit, then its pinyin's
     // letters; a unit that holds no bit of the awaited letter is passed by.
-    uint32_t awaited = awaitedBit(qi);
+    uint32_t awaited = m_letterBits[qi];
     for (; i < length; ++i, next = 0) {
-        if (!(m_unitLetters[t[i]] & awaited)) continue;
+        if (m_hanLetters[qi]) {
+            // A Han character typed is only ever itself: the units are
+            // compared as they are, and a pinyin letter is never it.
+            if (next) continue;
+            const char16_t han = m_hanLetters[qi];
+            while (i < length && t[i] != han) ++i;
+            if (i == length) return false;
+        } else if (!(m_unitLetters[t[i]] & awaited)) {
+            continue;
+        }
         const char16_t c = m_fold[t[i]];
         if (next == 0) {
             if (c == q[qi]) {
@@ -263,7 +356,7 @@ bool QueryMatcher::matchesLooselyFrom(const char16_t* t, size_t length, size_t f
                     place = placeAt(i, 1);
                     return true;
                 }
-                awaited = awaitedBit(qi);
+                awaited = m_letterBits[qi];
             }
             next = 1;
         }
@@ -275,10 +368,22 @@ bool QueryMatcher::matchesLooselyFrom(const char16_t* t, size_t length, size_t f
                 place = placeAt(i, next + 1);
                 return true;
             }
-            awaited = awaitedBit(qi);
+            awaited = m_letterBits[qi];
         }
     }
     return false;
+}
+
+LoosePlace QueryMatcher::placeOfOnlyLetter(const char16_t* t, size_t length) const
+{
+    const uint32_t bit = m_letterBits[0];
+    size_t i = 0;
+    while (i < length && !(m_unitLetters[t[i]] & bit)) ++i;
+    if (i == length) return kFromStart;
+    const char16_t letter = m_query.word[0];
+    if (m_fold[t[i]] == letter) return placeAt(i, 1);
+    const size_t at = m_pinyin.syllable(m_fold[t[i]]).find(char(letter));
+    return at == std::string_view::npos ? kFromStart : placeAt(i, unsigned(at) + 2);
 }
 
 Tier QueryMatcher::nameTier(QStringView title, Tier worstWanted) const
@@ -286,12 +391,41 @@ Tier QueryMatcher::nameTier(QStringView title, Tier worstWanted) const
     return nameTierOf(title, m_query.text, worstWanted, m_fold, m_classes);
 }
 
+// Word starts begin with the query's first letter at the start of some
+// word: most titles have none, and are told without the whole matcher.
+bool QueryMatcher::firstLetterStartsAWord(QStringView title) const
+{
+    const char16_t* t = reinterpret_cast<const char16_t*>(title.utf16());
+    const size_t length = size_t(title.size());
+    const char16_t first = m_query.word[0];
+    const uint32_t bit = m_letterBits[0];
+    for (size_t i = 0; i < length; ++i) {
+        if (!(m_unitLetters[t[i]] & bit)) continue;
+        const char16_t c = m_fold[t[i]];
+        const UnitClass cls = m_classes[t[i]];
+        if (cls == UnitClass::Han) {
+            const std::string_view syllable = m_pinyin.syllable(c);
+            if (c == first || (!syllable.empty() && char16_t(syllable[0]) == first)) return true;
+            continue;
+        }
+        if (c != first || cls == UnitClass::Separator) continue;
+        const UnitClass previous = i > 0 ? m_classes[t[i - 1]] : UnitClass::Separator;
+        if (previous == UnitClass::Separator || previous == UnitClass::Han ||
+            (cls == UnitClass::Upper && previous == UnitClass::Lower) ||
+            ((cls == UnitClass::Digit) != (previous == UnitClass::Digit)))
+            return true;
+    }
+    return false;
+}
+
 Tier QueryMatcher::laterTier(QStringView title, bool written, Tier worstWanted) const
 {
     const Tier occurrence = written ? occurrenceTier(title, m_query.text) : NoMatch;
     if (occurrence <= ComponentPrefix || worstWanted < WordStarts) return occurrence <= worstWanted ? occurrence : NoMatch;
     const std::u16string& word = m_query.word;
-    if (!word.empty() && word.size() <= kMaxWordQuery && WordStartMatcher(title, word, m_pinyin).matches())
+    if (!word.empty() && word.size() <= kMaxWordQuery && firstLetterStartsAWord(title) &&
+        spelledByWordStarts(reinterpret_cast<const char16_t*>(title.utf16()), size_t(title.size()), word, m_pinyin,
+                            m_fold, m_classes))
         return WordStarts;
     if (occurrence == Substring) return worstWanted >= Substring ? Substring : NoMatch;
     // The letters in order hold: the title matches loosely.

@@ -62,6 +62,10 @@ public:
     // is ignored.
     bool matchesLooselyFrom(const char16_t* title, size_t length, size_t from, LoosePlace& place) const;
 
+    // Where matchesLooselyFrom() from the start leaves a one-letter query
+    // (a–z) in a title whose letter mask holds it, and so matches it.
+    LoosePlace placeOfOnlyLetter(const char16_t* title, size_t length) const;
+
     // matchTier() of a title that matches loosely, whose literalMask() is
     // `literals`.
     Tier tierOfLooseMatch(QStringView title, uint32_t literals, Tier worstWanted) const
@@ -75,7 +79,7 @@ public:
 private:
     Tier nameTier(QStringView title, Tier worstWanted) const;
     Tier laterTier(QStringView title, bool written, Tier worstWanted) const;
-    uint32_t awaitedBit(size_t qi) const { return m_letterBits[qi]; }
+    bool firstLetterStartsAWord(QStringView title) const;
 
     const PreparedQuery& m_query;
     const PinyinTable& m_pinyin;
@@ -84,6 +88,7 @@ private:
     const uint32_t* m_unitLetters;
     uint32_t m_textLiterals = 0;
     std::vector<uint32_t> m_letterBits;  // per letter of the word: its bit in unitLetters()
+    std::vector<char16_t> m_hanLetters;  // per letter of the word: the Han character it is, or 0
 };
 
 }  // namespace kelvor::quick

@@ -177,41 +177,64 @@ QuickResult QuickSearch::search(const QString& typed, size_t limit)
 
     const QueryMatcher matcher(prepared, index.pinyin());
     Ranking ranking(matcher, limit);
+    const bool continues = continuesPrevious(parsed, prepared);
     // One letter is in a title loosely exactly when the title's letter mask
     // holds it (the mask counts a Han character's pinyin letters too): such a
-    // query reads no title for the loose test, and the next keystroke finds
-    // where its letters are.
-    const bool maskDecides = prepared.word.size() == 1 && prepared.word[0] >= u'a' && prepared.word[0] <= u'z';
-    const bool continues = continuesPrevious(parsed, prepared);
+    // query only looks for where its letter is, for the next keystroke.
+    const bool maskDecides = !continues && prepared.word.size() == 1 && prepared.word[0] >= u'a' && prepared.word[0] <= u'z';
     const uint32_t* masks = index.masks();
     const uint32_t* literals = index.literalMasks();
     const uint32_t* offsets = index.offsets();
     const char16_t* text = index.text();
     const uint32_t wanted = prepared.mask;
     const size_t resumeFrom = continues ? m_previousWord.size() : 0;
+    const Scope* scope = parsed.scope;
     std::vector<LooseMatch> matches;
-    auto consider = [&](uint32_t id, LoosePlace place) {
-        if ((masks[id] & wanted) != wanted) return;
-        if (parsed.scope && !inScope(parsed.scope, id)) return;
+    // A title whose mask holds the query's letters.
+    auto consider = [&](uint32_t id, LoosePlace place) __attribute__((always_inline)) {
+        if (scope && !inScope(scope, id)) return;
         ++result.candidates;
         const char16_t* title = text + offsets[id];
         const size_t length = offsets[id + 1] - offsets[id];
         if (prepared.word.empty()) {
             if (!matchesLoosely(QStringView(title, qsizetype(length)), prepared, index.pinyin())) return;
-        } else if (!maskDecides || continues) {
+        } else if (maskDecides) {
+            matches.push_back({id, matcher.placeOfOnlyLetter(title, length)});
+        } else {
             if (!matcher.matchesLooselyFrom(title, length, resumeFrom, place)) return;
+            matches.push_back({id, place});
         }
-        matches.push_back({id, place});
         ranking.offer(id, QStringView(title, qsizetype(length)), literals[id]);
     };
 
+    // The masks are read in blocks without a branch per title, and only the
+    // titles that hold the letters are looked at.
+    constexpr uint32_t kBlock = 2048;
+    uint32_t held[kBlock];
     if (continues) {
         const std::vector<LooseMatch> previous = std::move(m_previousMatches);
         matches.reserve(previous.size());
-        for (const LooseMatch& match : previous) consider(match.id, match.place);
+        const size_t n = previous.size();
+        for (size_t first = 0; first < n; first += kBlock) {
+            const size_t end = std::min(n, first + kBlock);
+            uint32_t count = 0;
+            for (size_t k = first; k < end; ++k) {
+                held[count] = uint32_t(k);
+                count += (masks[previous[k].id] & wanted) == wanted;
+            }
+            for (uint32_t k = 0; k < count; ++k) consider(previous[held[k]].id, previous[held[k]].place);
+        }
     } else {
         const uint32_t n = index.size();
-        for (uint32_t id = 0; id < n; ++id) consider(id, kFromStart);
+        for (uint32_t first = 0; first < n; first += kBlock) {
+            const uint32_t end = std::min(n, first + kBlock);
+            uint32_t count = 0;
+            for (uint32_t id = first; id < end; ++id) {
+                held[count] = id;
+                count += (masks[id] & wanted) == wanted;
+            }
+            for (uint32_t k = 0; k < count; ++k) consider(held[k], kFromStart);
+        }
     }
 
     std::vector<RankKey> best = ranking.take();

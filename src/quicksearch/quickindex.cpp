@@ -142,6 +142,8 @@ QuickIndex QuickIndexBuilder::finish()
         }
     }
     for (auto& [key, scope] : scopes) index.m_scopes.push_back(std::move(scope));
+    // Loops may read a few units past a title's end eight at a time.
+    index.m_text.resize(index.m_text.size() + QuickIndex::kTextPadding);
     index.m_text.shrink_to_fit();
     index.m_offsets.shrink_to_fit();
     index.m_masks.shrink_to_fit();

@@ -28,6 +28,9 @@ struct Scope {
 class QuickIndex {
 public:
     static constexpr uint16_t kNoFolder = 0xffff;
+    // Units of text() after the last title's end, so that a loop may read
+    // eight units at a time up to a title's last.
+    static constexpr size_t kTextPadding = 8;
 
     uint32_t size() const { return uint32_t(m_refs.size()); }
     QStringView title(uint32_t id) const

@@ -8,6 +8,10 @@
 #include <cstring>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace kelvor::quick {
 
 namespace {
@@ -167,11 +171,23 @@ bool startsWord(UnitClass cls, UnitClass previous)
             ((cls == UnitClass::Digit) != (previous == UnitClass::Digit)));
 }
 
+// Where a character stands in a query: bit k for its letter k; `letters`
+// holds it for a–z.
+uint64_t positionsOf(char16_t c, const std::u16string& q, const uint64_t* letters)
+{
+    if (c >= u'a' && c <= u'z') return letters[c - u'a'];
+    uint64_t at = 0;
+    for (size_t k = 0; k < q.size() && k < 64; ++k)
+        if (q[k] == c) at |= uint64_t(1) << k;
+    return at;
+}
+
 // What WordStartMatcher answers, found word after word by carrying the set
 // of query lengths the words so far can spell, without a search that comes
-// back: each word adds the lengths its own start continues them to.
-bool spelledByWordStarts(const char16_t* t, size_t length, const std::u16string& q, const PinyinTable& pinyin,
-                         const char16_t* fold, const UnitClass* classes)
+// back: each word adds the lengths its own start continues them to, and a
+// word whose start is no letter the spelling waits for is passed by.
+bool spelledByWordStarts(const char16_t* t, size_t length, const std::u16string& q, const uint64_t* letters,
+                         const PinyinTable& pinyin, const char16_t* fold, const UnitClass* classes)
 {
     const size_t n = q.size();
     uint64_t reached = 1;  // bit k: the words so far spell q's first k letters
@@ -185,12 +201,26 @@ bool spelledByWordStarts(const char16_t* t, size_t length, const std::u16string&
             ++i;
             continue;
         }
+        ++words;
+        const char16_t first = fold[t[i]];
+        std::string_view syllable;
+        uint64_t from = positionsOf(first, q, letters);
+        if (cls == UnitClass::Han) {
+            syllable = pinyin.syllable(t[i]);
+            if (!syllable.empty()) from |= positionsOf(char16_t(syllable[0]), q, letters);
+        }
+        from &= reached;
+        if (!from) {
+            previous = cls;
+            ++i;
+            continue;
+        }
         // The word runs to a separator or the next word's start; the last
         // word the matcher numbers runs to the title's end.
         size_t end = i + 1;
-        if (++words == kMaxWords) {
+        if (words == kMaxWords) {
             end = length;
-        } else {
+        } else if (cls != UnitClass::Han) {
             for (UnitClass before = cls; end < length; ++end) {
                 const UnitClass next = classes[t[end]];
                 if (next == UnitClass::Separator || startsWord(next, before)) break;
@@ -198,15 +228,14 @@ bool spelledByWordStarts(const char16_t* t, size_t length, const std::u16string&
             }
         }
         uint64_t added = 0;
-        for (uint64_t from = reached; from; from &= from - 1) {
+        for (; from; from &= from - 1) {
             const size_t qi = size_t(std::countr_zero(from));
             size_t k = 0;
             if (cls == UnitClass::Han) {
-                if (fold[t[i]] == q[qi]) {
+                if (first == q[qi]) {
                     if (qi + 1 == n) return true;
                     added |= uint64_t(1) << (qi + 1);
                 }
-                const std::string_view syllable = pinyin.syllable(t[i]);
                 while (k < syllable.size() && qi + k < n && char16_t(syllable[k]) == q[qi + k]) ++k;
             } else {
                 while (i + k < end && qi + k < n && fold[t[i + k]] == q[qi + k]) ++k;
@@ -302,6 +331,18 @@ bool foldsOnlyFromItself(char16_t c)
     return !targets[c];
 }
 
+// Every unit that folds to `c`, `c` itself among them when it folds to itself.
+const std::vector<char16_t>& unitsFoldingTo(char16_t c)
+{
+    static const std::vector<std::vector<char16_t>> units = [] {
+        std::vector<std::vector<char16_t>> all(0x10000);
+        const char16_t* fold = foldTable();
+        for (uint32_t u = 0; u < 0x10000; ++u) all[fold[u]].push_back(char16_t(u));
+        return all;
+    }();
+    return units[c];
+}
+
 LoosePlace placeAt(size_t unit, unsigned next)
 {
     return unit < kPlaceUnits ? LoosePlace(((unit << 3) | next) + 1) : kFromStart;
@@ -313,7 +354,16 @@ QueryMatcher::QueryMatcher(const PreparedQuery& query, const PinyinTable& pinyin
     : m_query(query), m_pinyin(pinyin), m_fold(foldTable()), m_classes(classTable()),
       m_unitLetters(pinyin.unitLetterTable())
 {
+    for (size_t k = 0; k < query.word.size() && k < 64; ++k)
+        if (query.word[k] >= u'a' && query.word[k] <= u'z') m_letterPositions[query.word[k] - u'a'] |= uint64_t(1) << k;
     for (const char16_t c : query.text) m_textLiterals |= ownLetterBit(c);
+    if (!query.text.empty()) {
+        const std::vector<char16_t>& units = unitsFoldingTo(query.text[0]);
+        if (units.size() <= kMaxFirstUnits) {
+            std::copy(units.begin(), units.end(), m_firstUnits.begin());
+            m_firstUnitCount = int(units.size());
+        }
+    }
     m_letterBits.reserve(query.word.size());
     m_hanLetters.reserve(query.word.size());
     for (const char16_t c : query.word) {
@@ -336,42 +386,44 @@ bool QueryMatcher::matchesLooselyFrom(const char16_t* t, size_t length, size_t f
     }
     if (qi >= n) return true;
     // The same greedy walk as matchesLoosely: a unit, then its pinyin's
-    // letters; a unit that holds no bit of the awaited letter is passed by.
-    uint32_t awaited = m_letterBits[qi];
-    for (; i < length; ++i, next = 0) {
-        if (m_hanLetters[qi]) {
-            // A Han character typed is only ever itself: the units are
-            // compared as they are, and a pinyin letter is never it.
-            if (next) continue;
-            const char16_t han = m_hanLetters[qi];
-            while (i < length && t[i] != han) ++i;
-            if (i == length) return false;
-        } else if (!(m_unitLetters[t[i]] & awaited)) {
-            continue;
-        }
-        const char16_t c = m_fold[t[i]];
-        if (next == 0) {
-            if (c == q[qi]) {
-                if (++qi == n) {
-                    place = placeAt(i, 1);
-                    return true;
-                }
-                awaited = m_letterBits[qi];
-            }
-            next = 1;
-        }
-        if (!isHan(c)) continue;
-        const std::string_view syllable = m_pinyin.syllable(c);
+    // letters. First the rest of the unit the previous letters ended in.
+    if (next > 0 && i < length) {
+        const std::string_view syllable = m_pinyin.syllable(m_fold[t[i]]);
         for (; next <= syllable.size(); ++next) {
             if (char16_t(syllable[next - 1]) != q[qi]) continue;
             if (++qi == n) {
                 place = placeAt(i, next + 1);
                 return true;
             }
-            awaited = m_letterBits[qi];
+        }
+        ++i;
+    }
+    for (;; ++i) {
+        // The next unit that can hold the awaited letter: a Han character
+        // typed is only ever itself, compared as it is; any other letter is
+        // looked for in the units' letter bits.
+        if (const char16_t han = m_hanLetters[qi]) {
+            while (i < length && t[i] != han) ++i;
+        } else {
+            const uint32_t awaited = m_letterBits[qi];
+            while (i < length && !(m_unitLetters[t[i]] & awaited)) ++i;
+        }
+        if (i >= length) return false;
+        const char16_t c = m_fold[t[i]];
+        if (c == q[qi] && ++qi == n) {
+            place = placeAt(i, 1);
+            return true;
+        }
+        if (!isHan(c)) continue;
+        const std::string_view syllable = m_pinyin.syllable(c);
+        for (next = 1; next <= syllable.size(); ++next) {
+            if (char16_t(syllable[next - 1]) != q[qi]) continue;
+            if (++qi == n) {
+                place = placeAt(i, next + 1);
+                return true;
+            }
         }
     }
-    return false;
 }
 
 LoosePlace QueryMatcher::placeOfOnlyLetter(const char16_t* t, size_t length) const
@@ -384,6 +436,52 @@ LoosePlace QueryMatcher::placeOfOnlyLetter(const char16_t* t, size_t length) con
     if (m_fold[t[i]] == letter) return placeAt(i, 1);
     const size_t at = m_pinyin.syllable(m_fold[t[i]]).find(char(letter));
     return at == std::string_view::npos ? kFromStart : placeAt(i, unsigned(at) + 2);
+}
+
+Tier QueryMatcher::occurrenceIn(const char16_t* t, qsizetype n) const
+{
+    const std::u16string& q = m_query.text;
+    const qsizetype m = qsizetype(q.size());
+    if (m == 0 || m > n) return NoMatch;
+    const qsizetype last = n - m;
+    Tier best = NoMatch;
+    // The same as occurrenceTier(): true once nothing better can come.
+    auto occursAtStart = [&](qsizetype p) {
+        for (qsizetype k = 1; k < m; ++k)
+            if (m_fold[t[p + k]] != q[size_t(k)]) return false;
+        Tier tier = Substring;
+        if (componentStartsAt(t, p, m_classes)) {
+            if (p == 0 && m == n) {
+                best = Exact;
+                return true;
+            }
+            tier = onlySeparatorsFrom(t, n, p + m, m_classes) ? Name : ComponentPrefix;
+        }
+        if (tier < best) best = tier;
+        return best == Name;
+    };
+#if defined(__SSE2__)
+    if (m_firstUnitCount > 0) {
+        // Eight units at a time against the few that fold to the query's
+        // first character; the index keeps padding after its last title.
+        __m128i units[kMaxFirstUnits];
+        for (int i = 0; i < m_firstUnitCount; ++i) units[i] = _mm_set1_epi16(short(m_firstUnits[size_t(i)]));
+        for (qsizetype base = 0; base <= last; base += 8) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t + base));
+            __m128i equal = _mm_cmpeq_epi16(v, units[0]);
+            for (int i = 1; i < m_firstUnitCount; ++i) equal = _mm_or_si128(equal, _mm_cmpeq_epi16(v, units[i]));
+            for (uint32_t bits = uint32_t(_mm_movemask_epi8(equal)) & 0x5555u; bits; bits &= bits - 1) {
+                const qsizetype p = base + (std::countr_zero(bits) >> 1);
+                if (p > last) break;
+                if (occursAtStart(p)) return best;
+            }
+        }
+        return best;
+    }
+#endif
+    for (qsizetype p = 0; p <= last; ++p)
+        if (m_fold[t[p]] == q[0] && occursAtStart(p)) break;
+    return best;
 }
 
 Tier QueryMatcher::nameTier(QStringView title, Tier worstWanted) const
@@ -420,12 +518,13 @@ bool QueryMatcher::firstLetterStartsAWord(QStringView title) const
 
 Tier QueryMatcher::laterTier(QStringView title, bool written, Tier worstWanted) const
 {
-    const Tier occurrence = written ? occurrenceTier(title, m_query.text) : NoMatch;
+    const Tier occurrence =
+        written ? occurrenceIn(reinterpret_cast<const char16_t*>(title.utf16()), title.size()) : NoMatch;
     if (occurrence <= ComponentPrefix || worstWanted < WordStarts) return occurrence <= worstWanted ? occurrence : NoMatch;
     const std::u16string& word = m_query.word;
     if (!word.empty() && word.size() <= kMaxWordQuery && firstLetterStartsAWord(title) &&
-        spelledByWordStarts(reinterpret_cast<const char16_t*>(title.utf16()), size_t(title.size()), word, m_pinyin,
-                            m_fold, m_classes))
+        spelledByWordStarts(reinterpret_cast<const char16_t*>(title.utf16()), size_t(title.size()), word,
+                            m_letterPositions.data(), m_pinyin, m_fold, m_classes))
         return WordStarts;
     if (occurrence == Substring) return worstWanted >= Substring ? Substring : NoMatch;
     // The letters in order hold: the title matches loosely.

@@ -5,6 +5,7 @@
 
 #include <QStringView>
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -66,13 +67,17 @@ public:
     // (a–z) in a title whose letter mask holds it, and so matches it.
     LoosePlace placeOfOnlyLetter(const char16_t* title, size_t length) const;
 
+    // Whether a title whose literalMask() is `literals` may have the query
+    // written in it, as the tiers up to Substring need.
+    bool writtenIn(uint32_t literals) const { return (literals & m_textLiterals) == m_textLiterals; }
+
     // matchTier() of a title that matches loosely, whose literalMask() is
     // `literals`.
     Tier tierOfLooseMatch(QStringView title, uint32_t literals, Tier worstWanted) const
     {
-        // The tiers up to Substring need the query written in the title.
-        const bool written = (literals & m_textLiterals) == m_textLiterals;
-        if (worstWanted <= Name) return written ? nameTier(title, worstWanted) : NoMatch;
+        const bool written = writtenIn(literals);
+        if (!written && worstWanted < WordStarts) return NoMatch;
+        if (worstWanted <= Name) return nameTier(title, worstWanted);
         return laterTier(title, written, worstWanted);
     }
 
@@ -80,6 +85,7 @@ private:
     Tier nameTier(QStringView title, Tier worstWanted) const;
     Tier laterTier(QStringView title, bool written, Tier worstWanted) const;
     bool firstLetterStartsAWord(QStringView title) const;
+    Tier occurrenceIn(const char16_t* title, qsizetype length) const;
 
     const PreparedQuery& m_query;
     const PinyinTable& m_pinyin;
@@ -89,6 +95,11 @@ private:
     uint32_t m_textLiterals = 0;
     std::vector<uint32_t> m_letterBits;  // per letter of the word: its bit in unitLetters()
     std::vector<char16_t> m_hanLetters;  // per letter of the word: the Han character it is, or 0
+    // The units that fold to the text's first character, when they are few.
+    static constexpr int kMaxFirstUnits = 8;
+    std::array<char16_t, kMaxFirstUnits> m_firstUnits{};
+    int m_firstUnitCount = 0;
+    std::array<uint64_t, 26> m_letterPositions{};  // per letter a–z: bit k where the word's letter k is it
 };
 
 }  // namespace kelvor::quick

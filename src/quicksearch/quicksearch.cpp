@@ -42,15 +42,17 @@ public:
     }
 
     // A title known to match loosely, whose literal mask is `literals`.
-    void offer(uint32_t id, QStringView title, uint32_t literals)
+    [[gnu::always_inline]] void offer(uint32_t id, QStringView title, uint32_t literals)
     {
         const uint32_t length = uint32_t(title.size());
         Tier worst = Subsequence;
         if (m_best.size() == m_limit) {
             // Ids only grow: a title must beat the last kept one outright.
-            if (length < m_last.length) worst = m_last.tier;
-            else if (m_last.tier == Exact) return;
-            else worst = Tier(m_last.tier - 1);
+            const int reachable = int(m_last.tier) - int(length >= m_last.length);
+            // Most titles are given up here: worse than the last kept, or
+            // without the query written in them and so no better than word starts.
+            if ((reachable < 0) | (!m_matcher.writtenIn(literals) & (reachable < int(WordStarts)))) return;
+            worst = Tier(reachable);
         }
         const Tier tier = m_matcher.tierOfLooseMatch(title, literals, worst);
         if (tier != NoMatch) keep({tier, length, id});

@@ -178,6 +178,7 @@ void keystrokes(benchmark::State& state)
         QString worstKey;
         std::printf("  %-16s %9s %9s %6s %9s %5s  %s\n", "keystroke", "CPU ms", "floor", "ratio", "looked at", "rows",
                     "first row");
+        quick::QuickSearch trial(g_index);
         for (const QString& word : words) {
             quick::QuickSearch search(g_index);
             for (qsizetype n = 1; n <= word.size(); ++n) {
@@ -186,17 +187,18 @@ void keystrokes(benchmark::State& state)
                 const std::vector<uint32_t> candidates = search.candidatesFor(typed);
                 std::vector<double> times, floors;
                 quick::QuickResult result;
+                // A search kept from keystroke to keystroke keeps its room, as the window's does.
                 for (int run = 0; run < kRuns; ++run) {
                     double start = cpuMs();
                     benchmark::DoNotOptimize(readCandidates(*g_index, candidates));
                     floors.push_back(cpuMs() - start);
                     // Each run starts from the state the previous keystroke left.
-                    quick::QuickSearch trial = search;
+                    trial = search;
                     start = cpuMs();
                     result = trial.search(typed, 50);
                     times.push_back(cpuMs() - start);
                     benchmark::DoNotOptimize(result.hits.data());
-                    if (run == kRuns - 1) search = std::move(trial);
+                    if (run == kRuns - 1) std::swap(search, trial);
                 }
                 const double ms = medianMs(times);
                 const double floorMs = medianMs(floors);

@@ -172,10 +172,11 @@ bool startsWord(UnitClass cls, UnitClass previous)
 }
 
 // Where a character stands in a query: bit k for its letter k; `letters`
-// holds it for a–z.
-uint64_t positionsOf(char16_t c, const std::u16string& q, const uint64_t* letters)
+// holds it for a–z, and letters[26] tells whether the query has anything else.
+inline uint64_t positionsOf(char16_t c, const std::u16string& q, const uint64_t* letters)
 {
     if (c >= u'a' && c <= u'z') return letters[c - u'a'];
+    if (!letters[26]) return 0;
     uint64_t at = 0;
     for (size_t k = 0; k < q.size() && k < 64; ++k)
         if (q[k] == c) at |= uint64_t(1) << k;
@@ -354,8 +355,10 @@ QueryMatcher::QueryMatcher(const PreparedQuery& query, const PinyinTable& pinyin
     : m_query(query), m_pinyin(pinyin), m_fold(foldTable()), m_classes(classTable()),
       m_unitLetters(pinyin.unitLetterTable())
 {
-    for (size_t k = 0; k < query.word.size() && k < 64; ++k)
+    for (size_t k = 0; k < query.word.size() && k < 64; ++k) {
         if (query.word[k] >= u'a' && query.word[k] <= u'z') m_letterPositions[query.word[k] - u'a'] |= uint64_t(1) << k;
+        else m_letterPositions[26] = 1;
+    }
     for (const char16_t c : query.text) m_textLiterals |= ownLetterBit(c);
     if (!query.text.empty()) {
         const std::vector<char16_t>& units = unitsFoldingTo(query.text[0]);

@@ -99,7 +99,8 @@ private:
     static constexpr int kMaxFirstUnits = 8;
     std::array<char16_t, kMaxFirstUnits> m_firstUnits{};
     int m_firstUnitCount = 0;
-    std::array<uint64_t, 26> m_letterPositions{};  // per letter a–z: bit k where the word's letter k is it
+    // Per letter a–z: bit k where the word's letter k is it; [26]: the word has other characters.
+    std::array<uint64_t, 27> m_letterPositions{};
 };
 
 }  // namespace kelvor::quick

@@ -116,7 +116,10 @@ std::vector<Completion> scopeCompletions(const QuickIndex& index, const QString&
     return out;
 }
 
-QuickSearch::QuickSearch(std::shared_ptr<const QuickIndex> index) : m_index(std::move(index)) {}
+QuickSearch::QuickSearch(std::shared_ptr<const QuickIndex> index)
+    : m_index(std::move(index)), m_previousMatches(m_index->size())
+{
+}
 
 bool QuickSearch::inScope(const Scope* scope, uint32_t id) const
 {
@@ -152,7 +155,7 @@ std::vector<uint32_t> QuickSearch::candidatesFor(const QString& typed) const
         out.push_back(id);
     };
     if (continuesPrevious(parsed, prepared)) {
-        for (const LooseMatch& match : m_previousMatches) take(match.id);
+        for (size_t k = 0; k < m_matchCount; ++k) take(m_previousMatches[k].id);
         return out;
     }
     const uint32_t n = m_index->size();
@@ -191,7 +194,10 @@ QuickResult QuickSearch::search(const QString& typed, size_t limit)
     const uint32_t wanted = prepared.mask;
     const size_t resumeFrom = continues ? m_previousWord.size() : 0;
     const Scope* scope = parsed.scope;
-    std::vector<LooseMatch> matches;
+    // The matches are written over the previous keystroke's, which they
+    // narrow in the same order, in room for every title made with the
+    // search, so that no keystroke allocates and touches fresh memory.
+    LooseMatch* kept = m_previousMatches.data();
     // A title whose mask holds the query's letters.
     auto consider = [&](uint32_t id, LoosePlace place) __attribute__((always_inline)) {
         if (scope && !inScope(scope, id)) return;
@@ -201,10 +207,10 @@ QuickResult QuickSearch::search(const QString& typed, size_t limit)
         if (prepared.word.empty()) {
             if (!matchesLoosely(QStringView(title, qsizetype(length)), prepared, index.pinyin())) return;
         } else if (maskDecides) {
-            matches.push_back({id, matcher.placeOfOnlyLetter(title, length)});
+            *kept++ = {id, matcher.placeOfOnlyLetter(title, length)};
         } else {
             if (!matcher.matchesLooselyFrom(title, length, resumeFrom, place)) return;
-            matches.push_back({id, place});
+            *kept++ = {id, place};
         }
         ranking.offer(id, QStringView(title, qsizetype(length)), literals[id]);
     };
@@ -214,17 +220,20 @@ QuickResult QuickSearch::search(const QString& typed, size_t limit)
     constexpr uint32_t kBlock = 2048;
     uint32_t held[kBlock];
     if (continues) {
-        const std::vector<LooseMatch> previous = std::move(m_previousMatches);
-        matches.reserve(previous.size());
-        const size_t n = previous.size();
+        const LooseMatch* previous = m_previousMatches.data();
+        const size_t n = m_matchCount;
         for (size_t first = 0; first < n; first += kBlock) {
             const size_t end = std::min(n, first + kBlock);
             uint32_t count = 0;
             for (size_t k = first; k < end; ++k) {
-                held[count] = uint32_t(k);
+                held[count] = uint32_t(k - first);
                 count += (masks[previous[k].id] & wanted) == wanted;
             }
-            for (uint32_t k = 0; k < count; ++k) consider(previous[held[k]].id, previous[held[k]].place);
+            // Read before it is written over: a match is kept at or before where it was.
+            for (uint32_t k = 0; k < count; ++k) {
+                const LooseMatch match = previous[first + held[k]];
+                consider(match.id, match.place);
+            }
         }
     } else {
         const uint32_t n = index.size();
@@ -244,7 +253,7 @@ QuickResult QuickSearch::search(const QString& typed, size_t limit)
     for (const RankKey& key : best) result.hits.push_back({key.id, key.tier});
     m_previousScope = parsed.scope;
     m_previousWord = prepared.word;
-    m_previousMatches = std::move(matches);
+    m_matchCount = size_t(kept - m_previousMatches.data());
     m_havePrevious = true;
     return result;
 }

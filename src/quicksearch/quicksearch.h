@@ -64,7 +64,8 @@ private:
     };
     const Scope* m_previousScope = nullptr;
     std::u16string m_previousWord;
-    std::vector<LooseMatch> m_previousMatches;
+    std::vector<LooseMatch> m_previousMatches;  // the first m_matchCount of them
+    size_t m_matchCount = 0;
     bool m_havePrevious = false;
     std::vector<uint8_t> m_scopeFolders;  // per folder: inside the scope
 };

@@ -32,7 +32,7 @@ public:
     // eight units at a time up to a title's last.
     static constexpr size_t kTextPadding = 8;
 
-    uint32_t size() const { return uint32_t(m_refs.size()); }
+    uint32_t size() const { return uint32_t(m_rowids.size()); }
     QStringView title(uint32_t id) const
     {
         return QStringView(m_text.data() + m_offsets[id], qsizetype(m_offsets[id + 1] - m_offsets[id]));
@@ -44,9 +44,12 @@ public:
     const uint32_t* literalMasks() const { return m_literals.data(); }
     const uint32_t* offsets() const { return m_offsets.data(); }
     const char16_t* text() const { return m_text.data(); }
-    int64_t rowid(uint32_t id) const { return m_refs[id].rowid; }
-    int centreOf(uint32_t id) const { return m_refs[id].centre; }
-    uint16_t folderOf(uint32_t id) const { return m_refs[id].folder; }
+    int64_t rowid(uint32_t id) const { return m_rowids[id]; }
+    int centreOf(uint32_t id) const { return m_centreOf[id]; }
+    uint16_t folderOf(uint32_t id) const { return m_folderOf[id]; }
+    // The same, for loops over many titles (a scope reads only these).
+    const uint8_t* centres() const { return m_centreOf.data(); }
+    const uint16_t* folders() const { return m_folderOf.data(); }
 
     int centreCount() const { return int(m_centres.size()); }
     const QString& centreTable(int centre) const { return m_centres[size_t(centre)].table; }
@@ -61,11 +64,6 @@ public:
 
 private:
     friend class QuickIndexBuilder;
-    struct Ref {
-        uint32_t rowid;
-        uint16_t folder;
-        uint8_t centre;
-    };
     struct CentreInfo {
         QString table;
         QString caption;
@@ -78,7 +76,10 @@ private:
     std::vector<uint32_t> m_offsets{0};
     std::vector<uint32_t> m_masks;
     std::vector<uint32_t> m_literals;
-    std::vector<Ref> m_refs;
+    // Where each title lives, in arrays of their own.
+    std::vector<uint32_t> m_rowids;
+    std::vector<uint16_t> m_folderOf;
+    std::vector<uint8_t> m_centreOf;
     std::vector<CentreInfo> m_centres;
     std::vector<FolderInfo> m_folders;
     std::vector<Scope> m_scopes;

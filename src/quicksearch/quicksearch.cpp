@@ -116,22 +116,34 @@ std::vector<Completion> scopeCompletions(const QuickIndex& index, const QString&
     return out;
 }
 
-QuickSearch::QuickSearch(std::shared_ptr<const QuickIndex> index)
-    : m_index(std::move(index)), m_previousMatches(m_index->size())
-{
-}
+QuickSearch::QuickSearch(std::shared_ptr<const QuickIndex> index) : m_index(std::move(index)) {}
 
 bool QuickSearch::inScope(const Scope* scope, uint32_t id) const
 {
     if (!scope) return true;
-    if (scope->centre >= 0) return m_index->centreOf(id) == scope->centre;
-    const uint16_t folder = m_index->folderOf(id);
-    return folder < m_scopeFolders.size() && m_scopeFolders[folder];
+    if (scope->centre >= 0) return m_index->centres()[id] == scope->centre;
+    return m_scopeFolders[m_index->folders()[id]];
+}
+
+void QuickSearch::gatherScope(const Scope* scope)
+{
+    const uint32_t n = m_index->size();
+    m_previousMatches.resize(n);
+    LooseMatch* kept = m_previousMatches.data();
+    for (uint32_t id = 0; id < n; ++id)
+        if (inScope(scope, id)) *kept++ = {id, kFromStart};
+    m_previousMatches.resize(size_t(kept - m_previousMatches.data()));
+    m_previousScope = scope;
+    m_previousWord.clear();
+    m_previousWholeScope = true;
+    m_havePrevious = true;
 }
 
 bool QuickSearch::continuesPrevious(const ParsedQuery& parsed, const PreparedQuery& prepared) const
 {
     if (!m_havePrevious || parsed.scope != m_previousScope) return false;
+    // Every title of the query's scope, gathered when the scope was typed.
+    if (m_previousWholeScope) return true;
     // Every loose match of the longer word is one of the shorter word's; a
     // query without letters matched by its text instead.
     if (m_previousWord.empty()) return false;
@@ -155,7 +167,7 @@ std::vector<uint32_t> QuickSearch::candidatesFor(const QString& typed) const
         out.push_back(id);
     };
     if (continuesPrevious(parsed, prepared)) {
-        for (size_t k = 0; k < m_matchCount; ++k) take(m_previousMatches[k].id);
+        for (const LooseMatch& match : m_previousMatches) take(match.id);
         return out;
     }
     const uint32_t n = m_index->size();
@@ -171,13 +183,16 @@ QuickResult QuickSearch::search(const QString& typed, size_t limit)
     result.scope = parsed.scope;
     if (!parsed.scope) result.completions = scopeCompletions(index, typed);
     const PreparedQuery prepared = prepareQuery(parsed.query, index.pinyin());
-    if (prepared.empty() || limit == 0) {
-        m_havePrevious = false;
-        return result;
-    }
     if (parsed.scope && parsed.scope->centre < 0) {
         m_scopeFolders.assign(0x10000, 0);
         for (const uint16_t f : parsed.scope->folders) m_scopeFolders[f] = 1;
+    }
+    if (prepared.empty() || limit == 0) {
+        m_havePrevious = false;
+        // A scope typed alone (`cpp:`) lists nothing yet, but gathers its
+        // titles for the query typed after it.
+        if (parsed.scope && limit > 0) gatherScope(parsed.scope);
+        return result;
     }
 
     const QueryMatcher matcher(prepared, index.pinyin());
@@ -186,7 +201,8 @@ QuickResult QuickSearch::search(const QString& typed, size_t limit)
     // One letter is in a title loosely exactly when the title's letter mask
     // holds it (the mask counts a Han character's pinyin letters too): such a
     // query only looks for where its letter is, for the next keystroke.
-    const bool maskDecides = !continues && prepared.word.size() == 1 && prepared.word[0] >= u'a' && prepared.word[0] <= u'z';
+    const bool maskDecides = (!continues || m_previousWholeScope) && prepared.word.size() == 1 &&
+                             prepared.word[0] >= u'a' && prepared.word[0] <= u'z';
     const uint32_t* masks = index.masks();
     const uint32_t* literals = index.literalMasks();
     const uint32_t* offsets = index.offsets();
@@ -195,8 +211,9 @@ QuickResult QuickSearch::search(const QString& typed, size_t limit)
     const size_t resumeFrom = continues ? m_previousWord.size() : 0;
     const Scope* scope = parsed.scope;
     // The matches are written over the previous keystroke's, which they
-    // narrow in the same order, in room for every title made with the
-    // search, so that no keystroke allocates and touches fresh memory.
+    // narrow in the same order; a fresh search writes them into room for
+    // every title, made once and kept, so that no keystroke allocates.
+    if (!continues) m_previousMatches.resize(index.size());
     LooseMatch* kept = m_previousMatches.data();
     // A title whose mask holds the query's letters.
     auto consider = [&](uint32_t id, LoosePlace place) __attribute__((always_inline)) {
@@ -221,7 +238,7 @@ QuickResult QuickSearch::search(const QString& typed, size_t limit)
     uint32_t held[kBlock];
     if (continues) {
         const LooseMatch* previous = m_previousMatches.data();
-        const size_t n = m_matchCount;
+        const size_t n = m_previousMatches.size();
         for (size_t first = 0; first < n; first += kBlock) {
             const size_t end = std::min(n, first + kBlock);
             uint32_t count = 0;
@@ -253,8 +270,9 @@ QuickResult QuickSearch::search(const QString& typed, size_t limit)
     for (const RankKey& key : best) result.hits.push_back({key.id, key.tier});
     m_previousScope = parsed.scope;
     m_previousWord = prepared.word;
-    m_matchCount = size_t(kept - m_previousMatches.data());
+    m_previousMatches.resize(size_t(kept - m_previousMatches.data()));
     m_havePrevious = true;
+    m_previousWholeScope = false;
     return result;
 }
 

@@ -7,6 +7,8 @@
 #include <QStringList>
 
 #include <memory>
+#include <new>
+#include <utility>
 #include <vector>
 
 namespace kelvor::quick {
@@ -37,6 +39,27 @@ struct QuickResult {
     uint32_t candidates = 0;             // titles the keystroke looked at
 };
 
+// Leaves the elements a resize adds uninitialised: a keystroke writes its
+// matches itself, into room kept from the keystrokes before it.
+template <typename T>
+struct UninitialisedAllocator : std::allocator<T> {
+    UninitialisedAllocator() = default;
+    template <typename U>
+    UninitialisedAllocator(const UninitialisedAllocator<U>&) noexcept
+    {
+    }
+    template <typename U>
+    struct rebind {
+        using other = UninitialisedAllocator<U>;
+    };
+    void construct(T* p) noexcept { ::new (static_cast<void*>(p)) T; }
+    template <typename... Args>
+    void construct(T* p, Args&&... args)
+    {
+        ::new (static_cast<void*>(p)) T(std::forward<Args>(args)...);
+    }
+};
+
 // The ranked search over one index, one keystroke after another: a text that
 // continues the previous one in the same scope looks only at the titles that
 // matched that one.
@@ -54,6 +77,7 @@ public:
 private:
     bool continuesPrevious(const ParsedQuery& parsed, const PreparedQuery& prepared) const;
     bool inScope(const Scope* scope, uint32_t id) const;
+    void gatherScope(const Scope* scope);
 
     std::shared_ptr<const QuickIndex> m_index;
     // What the previous search matched loosely, and where in each title, to
@@ -64,10 +88,10 @@ private:
     };
     const Scope* m_previousScope = nullptr;
     std::u16string m_previousWord;
-    std::vector<LooseMatch> m_previousMatches;  // the first m_matchCount of them
-    size_t m_matchCount = 0;
+    std::vector<LooseMatch, UninitialisedAllocator<LooseMatch>> m_previousMatches;
+    bool m_previousWholeScope = false;  // the matches are every title of the scope
     bool m_havePrevious = false;
-    std::vector<uint8_t> m_scopeFolders;  // per folder: inside the scope
+    std::vector<uint8_t> m_scopeFolders = std::vector<uint8_t>(0x10000);  // per folder: inside the scope
 };
 
 std::vector<Completion> scopeCompletions(const QuickIndex& index, const QString& typed, size_t limit = 8);

@@ -111,6 +111,7 @@ const char* const kTyped[] = {
     "a b",     "ab",        "_",           "()",         "<<",         "cpp:vec",     "cpp:rm",       "技术中心:pb",
     "实例中心:c", "其他:json", "c++:v",     "nowhere:v",  "v2",        "iterator",    "it",           "ptr",
     "uptr",    "vectr",     "bool",        "std",        "s",          "java",        "jv",           "第",
+    "cpp: ::", "实例中心：入门",
 };
 
 TEST(QuickKeystrokes, ShortListsAreTheStartOfTheWholeRanking)

@@ -349,11 +349,18 @@ LoosePlace placeAt(size_t unit, unsigned next)
     return unit < kPlaceUnits ? LoosePlace(((unit << 3) | next) + 1) : kFromStart;
 }
 
+// After the letter `matched` of a unit (0 its own character, k its pinyin's
+// letter k), `rest` the pinyin's letters after it: the next unit when none is left.
+LoosePlace placeAfter(size_t unit, unsigned matched, uint32_t rest)
+{
+    return rest ? placeAt(unit, matched + 1) : placeAt(unit + 1, 0);
+}
+
 }  // namespace
 
 QueryMatcher::QueryMatcher(const PreparedQuery& query, const PinyinTable& pinyin)
     : m_query(query), m_pinyin(pinyin), m_fold(foldTable()), m_classes(classTable()),
-      m_unitLetters(pinyin.unitLetterTable())
+      m_unitLetters(pinyin.unitLetterTable()), m_packed(pinyin.packedSyllables())
 {
     for (size_t k = 0; k < query.word.size() && k < 64; ++k) {
         if (query.word[k] >= u'a' && query.word[k] <= u'z') m_letterPositions[query.word[k] - u'a'] |= uint64_t(1) << k;
@@ -389,13 +396,12 @@ bool QueryMatcher::matchesLooselyFrom(const char16_t* t, size_t length, size_t f
     }
     if (qi >= n) return true;
     // The same greedy walk as matchesLoosely: a unit, then its pinyin's
-    // letters. First the rest of the unit the previous letters ended in.
+    // letters. First the letters left in the unit the previous ones ended in.
     if (next > 0 && i < length) {
-        const std::string_view syllable = m_pinyin.syllable(m_fold[t[i]]);
-        for (; next <= syllable.size(); ++next) {
-            if (char16_t(syllable[next - 1]) != q[qi]) continue;
+        for (uint32_t rest = m_packed[m_fold[t[i]]] >> (5 * (next - 1)); rest; rest >>= 5, ++next) {
+            if (char16_t(PinyinTable::letterOf(rest & 31)) != q[qi]) continue;
             if (++qi == n) {
-                place = placeAt(i, next + 1);
+                place = placeAfter(i, next, rest >> 5);
                 return true;
             }
         }
@@ -413,16 +419,15 @@ bool QueryMatcher::matchesLooselyFrom(const char16_t* t, size_t length, size_t f
         }
         if (i >= length) return false;
         const char16_t c = m_fold[t[i]];
+        uint32_t rest = m_packed[c];  // none but for a Han character
         if (c == q[qi] && ++qi == n) {
-            place = placeAt(i, 1);
+            place = placeAfter(i, 0, rest);
             return true;
         }
-        if (!isHan(c)) continue;
-        const std::string_view syllable = m_pinyin.syllable(c);
-        for (next = 1; next <= syllable.size(); ++next) {
-            if (char16_t(syllable[next - 1]) != q[qi]) continue;
+        for (next = 1; rest; rest >>= 5, ++next) {
+            if (char16_t(PinyinTable::letterOf(rest & 31)) != q[qi]) continue;
             if (++qi == n) {
-                place = placeAt(i, next + 1);
+                place = placeAfter(i, next, rest >> 5);
                 return true;
             }
         }
@@ -436,9 +441,12 @@ LoosePlace QueryMatcher::placeOfOnlyLetter(const char16_t* t, size_t length) con
     while (i < length && !(m_unitLetters[t[i]] & bit)) ++i;
     if (i == length) return kFromStart;
     const char16_t letter = m_query.word[0];
-    if (m_fold[t[i]] == letter) return placeAt(i, 1);
-    const size_t at = m_pinyin.syllable(m_fold[t[i]]).find(char(letter));
-    return at == std::string_view::npos ? kFromStart : placeAt(i, unsigned(at) + 2);
+    const char16_t c = m_fold[t[i]];
+    uint32_t rest = m_packed[c];
+    if (c == letter) return placeAfter(i, 0, rest);
+    for (unsigned next = 1; rest; rest >>= 5, ++next)
+        if (char16_t(PinyinTable::letterOf(rest & 31)) == letter) return placeAfter(i, next, rest >> 5);
+    return kFromStart;
 }
 
 Tier QueryMatcher::occurrenceIn(const char16_t* t, qsizetype n) const

@@ -92,6 +92,7 @@ private:
     const char16_t* m_fold;
     const UnitClass* m_classes;
     const uint32_t* m_unitLetters;
+    const uint32_t* m_packed;  // PinyinTable::packedSyllables()
     uint32_t m_textLiterals = 0;
     std::vector<uint32_t> m_letterBits;  // per letter of the word: its bit in unitLetters()
     std::vector<char16_t> m_hanLetters;  // per letter of the word: the Han character it is, or 0

@@ -174,8 +174,8 @@ void keystrokes(benchmark::State& state)
                           QStringLiteral("sjkljc"),     QStringLiteral("数据库连接池"), QStringLiteral("jsonjx"),
                           QStringLiteral("std::vector"), QStringLiteral("cpp:push_back")};
     for (auto _ : state) {
-        double worstMs = 0, worstFloor = 0, worstRatio = 0;
-        QString worstKey;
+        double worstMs = 0, worstFloor = 0, worstRatio = 0, worstSmallRatio = 0;
+        QString worstKey, worstSmallKey;
         std::printf("  %-16s %9s %9s %6s %9s %5s  %s\n", "keystroke", "CPU ms", "floor", "ratio", "looked at", "rows",
                     "first row");
         quick::QuickSearch trial(g_index);
@@ -204,7 +204,9 @@ void keystrokes(benchmark::State& state)
                 const double floorMs = medianMs(floors);
                 const double ratio = floorMs > 0 ? ms / floorMs : 0;
                 const QString first = result.hits.empty() ? QString() : g_index->title(result.hits[0].id).toString();
-                std::printf("  %-16s %9.2f %9.2f %5.2fx %9u %5zu  %s\n", qPrintable(typed), ms, floorMs, ratio,
+                // A keystroke that looks at no title (a scope typed alone) has no floor to be measured against.
+                const QByteArray shown = result.candidates ? QByteArray::number(ratio, 'f', 2) + 'x' : QByteArray("-");
+                std::printf("  %-16s %9.2f %9.2f %6s %9u %5zu  %s\n", qPrintable(typed), ms, floorMs, shown.constData(),
                             result.candidates, result.hits.size(), qPrintable(first));
                 worstMs = std::max(worstMs, ms);
                 worstFloor = std::max(worstFloor, floorMs);
@@ -212,11 +214,16 @@ void keystrokes(benchmark::State& state)
                     worstRatio = ratio;
                     worstKey = typed;
                 }
+                if (result.candidates && ratio > worstSmallRatio) {
+                    worstSmallRatio = ratio;
+                    worstSmallKey = typed;
+                }
             }
         }
         std::printf("slowest keystroke %.2f ms (target <= 30 ms), slowest floor %.2f ms, worst ratio %.2fx (%s) where "
-                    "the floor exceeds 0.5 ms (target <= 2x)\n",
-                    worstMs, worstFloor, worstRatio, qPrintable(worstKey));
+                    "the floor exceeds 0.5 ms (target <= 2x); over every keystroke %.2fx (%s), where below 0.5 ms "
+                    "the few microseconds every keystroke costs count\n",
+                    worstMs, worstFloor, worstRatio, qPrintable(worstKey), worstSmallRatio, qPrintable(worstSmallKey));
         state.counters["slowest_ms"] = worstMs;
         state.counters["floor_ms"] = worstFloor;
         state.counters["worst_ratio"] = worstRatio;

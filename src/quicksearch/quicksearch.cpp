@@ -135,6 +135,7 @@ void QuickSearch::gatherScope(const Scope* scope)
     m_previousMatches.resize(size_t(kept - m_previousMatches.data()));
     m_previousScope = scope;
     m_previousWord.clear();
+    m_previousMask = 0;
     m_previousWholeScope = true;
     m_havePrevious = true;
 }
@@ -237,14 +238,20 @@ QuickResult QuickSearch::search(const QString& typed, size_t limit)
     constexpr uint32_t kBlock = 2048;
     uint32_t held[kBlock];
     if (continues) {
+        // A query that adds no letter to the previous one's mask keeps every match to look at.
+        const bool holdsAll = (wanted & ~m_previousMask) == 0;
         const LooseMatch* previous = m_previousMatches.data();
         const size_t n = m_previousMatches.size();
         for (size_t first = 0; first < n; first += kBlock) {
             const size_t end = std::min(n, first + kBlock);
             uint32_t count = 0;
-            for (size_t k = first; k < end; ++k) {
-                held[count] = uint32_t(k - first);
-                count += (masks[previous[k].id] & wanted) == wanted;
+            if (holdsAll) {
+                for (size_t k = first; k < end; ++k) held[count++] = uint32_t(k - first);
+            } else {
+                for (size_t k = first; k < end; ++k) {
+                    held[count] = uint32_t(k - first);
+                    count += (masks[previous[k].id] & wanted) == wanted;
+                }
             }
             // Read before it is written over: a match is kept at or before where it was.
             for (uint32_t k = 0; k < count; ++k) {
@@ -270,6 +277,7 @@ QuickResult QuickSearch::search(const QString& typed, size_t limit)
     for (const RankKey& key : best) result.hits.push_back({key.id, key.tier});
     m_previousScope = parsed.scope;
     m_previousWord = prepared.word;
+    m_previousMask = wanted;
     m_previousMatches.resize(size_t(kept - m_previousMatches.data()));
     m_havePrevious = true;
     m_previousWholeScope = false;

@@ -88,6 +88,7 @@ private:
     };
     const Scope* m_previousScope = nullptr;
     std::u16string m_previousWord;
+    uint32_t m_previousMask = 0;  // every match's title holds these letters
     std::vector<LooseMatch, UninitialisedAllocator<LooseMatch>> m_previousMatches;
     bool m_previousWholeScope = false;  // the matches are every title of the scope
     bool m_havePrevious = false;

@@ -39,7 +39,6 @@ public:
     // character of a name, and a Han character's pinyin letters besides. A
     // loose match reads a title unit by unit and looks closer only at the
     // units that hold the letter it waits for.
-    uint32_t unitLetters(char16_t c) const { return m_unitLetters[c]; }
     const uint32_t* unitLetterTable() const { return m_unitLetters.data(); }
 
     size_t memoryBytes() const;

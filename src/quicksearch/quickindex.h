@@ -38,7 +38,6 @@ public:
         return QStringView(m_text.data() + m_offsets[id], qsizetype(m_offsets[id + 1] - m_offsets[id]));
     }
     uint32_t mask(uint32_t id) const { return m_masks[id]; }
-    uint32_t literals(uint32_t id) const { return m_literals[id]; }
     // The same, for loops over many titles: title i is text()[offsets()[i] .. offsets()[i + 1]).
     const uint32_t* masks() const { return m_masks.data(); }
     const uint32_t* literalMasks() const { return m_literals.data(); }

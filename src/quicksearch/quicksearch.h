@@ -62,7 +62,9 @@ struct UninitialisedAllocator : std::allocator<T> {
 
 // The ranked search over one index, one keystroke after another: a text that
 // continues the previous one in the same scope looks only at the titles that
-// matched that one.
+// matched that one, and reads each on from where that one's letters were
+// found; a scope typed alone gathers its titles for the text typed after it.
+// It keeps room for a match per title of the index (8 bytes each).
 class QuickSearch {
 public:
     explicit QuickSearch(std::shared_ptr<const QuickIndex> index);

@@ -25,14 +25,36 @@ public:
     std::string_view syllable(char16_t c) const
     {
         const uint16_t index = m_syllableOf[c];
-        return index == kUnknown || index == 0 ? std::string_view() : std::string_view(m_syllables[index]);
+        if (index == kUnknown) return {};
+        const Syllable& s = m_syllables[index];
+        return std::string_view(s.letters, s.length);
     }
+    // The same syllable packed in one number for loops over many titles:
+    // letter k (from 0) in bits 5k.., as 1 for `a` to 26 for `z`; 0 ends it.
+    const uint32_t* packedSyllables() const { return m_packed.data(); }
+    static char letterOf(uint32_t code) { return char('a' + code - 1); }
+
+    // The letters a code unit stands for, as one bit each the way letterMask()
+    // counts them: its own folded letter or digit, else a bucket for any other
+    // character of a name, and a Han character's pinyin letters besides. A
+    // loose match reads a title unit by unit and looks closer only at the
+    // units that hold the letter it waits for.
+    const uint32_t* unitLetterTable() const { return m_unitLetters.data(); }
+
     size_t memoryBytes() const;
 
 private:
     static constexpr uint16_t kUnknown = 0xffff;
+    static constexpr size_t kLongestSyllable = 6;
+    // A syllable kept in place, so that reading one follows no pointer.
+    struct Syllable {
+        char letters[kLongestSyllable + 1];
+        uint8_t length;
+    };
     std::vector<uint16_t> m_syllableOf;   // one entry per UTF-16 code unit
-    std::vector<std::string> m_syllables; // [0] is the empty syllable
+    std::vector<Syllable> m_syllables;    // [0] is the empty syllable
+    std::vector<uint32_t> m_unitLetters;  // one entry per UTF-16 code unit
+    std::vector<uint32_t> m_packed;       // one entry per UTF-16 code unit
     struct Transliteration;
     std::unique_ptr<Transliteration> m_transliteration;  // only while learning
 };

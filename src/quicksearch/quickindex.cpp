@@ -26,6 +26,14 @@ uint32_t letterMask(QStringView text, const PinyinTable& pinyin, bool folded)
     return mask;
 }
 
+uint32_t literalMask(QStringView text)
+{
+    const char16_t* fold = foldTable();
+    uint32_t mask = 0;
+    for (const QChar c : text) mask |= ownLetterBit(fold[c.unicode()]);
+    return mask;
+}
+
 QString foldedText(QStringView text)
 {
     const char16_t* fold = foldTable();
@@ -67,7 +75,8 @@ const Scope* QuickIndex::scopeByKey(const QString& foldedKey) const
 size_t QuickIndex::memoryBytes() const
 {
     size_t bytes = m_text.capacity() * sizeof(char16_t) + m_offsets.capacity() * sizeof(uint32_t) +
-                   m_masks.capacity() * sizeof(uint32_t) + m_refs.capacity() * sizeof(Ref) + m_pinyin.memoryBytes();
+                   (m_masks.capacity() + m_literals.capacity() + m_rowids.capacity()) * sizeof(uint32_t) +
+                   m_folderOf.capacity() * sizeof(uint16_t) + m_centreOf.capacity() + m_pinyin.memoryBytes();
     for (const FolderInfo& f : m_folders) bytes += sizeof(FolderInfo) + size_t(f.name.capacity()) * 2;
     for (const Scope& s : m_scopes)
         bytes += sizeof(Scope) + size_t(s.key.capacity() + s.label.capacity()) * 2 + s.folders.capacity() * 2;
@@ -103,7 +112,10 @@ void QuickIndexBuilder::addTitle(int centre, uint16_t folder, int64_t rowid, QSt
                           reinterpret_cast<const char16_t*>(title.utf16()) + title.size());
     m_index.m_offsets.push_back(uint32_t(m_index.m_text.size()));
     m_index.m_masks.push_back(letterMask(title, m_index.m_pinyin));
-    m_index.m_refs.push_back({uint32_t(rowid), folder, uint8_t(centre)});
+    m_index.m_literals.push_back(literalMask(title));
+    m_index.m_rowids.push_back(uint32_t(rowid));
+    m_index.m_folderOf.push_back(folder);
+    m_index.m_centreOf.push_back(uint8_t(centre));
 }
 
 QuickIndex QuickIndexBuilder::finish()
@@ -133,10 +145,15 @@ QuickIndex QuickIndexBuilder::finish()
         }
     }
     for (auto& [key, scope] : scopes) index.m_scopes.push_back(std::move(scope));
+    // Loops may read a few units past a title's end eight at a time.
+    index.m_text.resize(index.m_text.size() + QuickIndex::kTextPadding);
     index.m_text.shrink_to_fit();
     index.m_offsets.shrink_to_fit();
     index.m_masks.shrink_to_fit();
-    index.m_refs.shrink_to_fit();
+    index.m_literals.shrink_to_fit();
+    index.m_rowids.shrink_to_fit();
+    index.m_folderOf.shrink_to_fit();
+    index.m_centreOf.shrink_to_fit();
     QuickIndex done = std::move(m_index);
     m_index = QuickIndex();
     return done;

@@ -22,20 +22,33 @@ struct Scope {
 // Every document title of a library in the library's title order, kept
 // compact enough for a million records: the title's text, a bit mask of the
 // letters it holds (its Han characters' pinyin letters too) for a first cut,
-// and where it lives. A record is found again by its centre and rowid.
+// the same of the letters it holds as themselves (what a query must find
+// written in it to occur there), and where it lives. A record is found again
+// by its centre and rowid.
 class QuickIndex {
 public:
     static constexpr uint16_t kNoFolder = 0xffff;
+    // Units of text() after the last title's end, so that a loop may read
+    // eight units at a time up to a title's last.
+    static constexpr size_t kTextPadding = 8;
 
-    uint32_t size() const { return uint32_t(m_refs.size()); }
+    uint32_t size() const { return uint32_t(m_rowids.size()); }
     QStringView title(uint32_t id) const
     {
         return QStringView(m_text.data() + m_offsets[id], qsizetype(m_offsets[id + 1] - m_offsets[id]));
     }
     uint32_t mask(uint32_t id) const { return m_masks[id]; }
-    int64_t rowid(uint32_t id) const { return m_refs[id].rowid; }
-    int centreOf(uint32_t id) const { return m_refs[id].centre; }
-    uint16_t folderOf(uint32_t id) const { return m_refs[id].folder; }
+    // The same, for loops over many titles: title i is text()[offsets()[i] .. offsets()[i + 1]).
+    const uint32_t* masks() const { return m_masks.data(); }
+    const uint32_t* literalMasks() const { return m_literals.data(); }
+    const uint32_t* offsets() const { return m_offsets.data(); }
+    const char16_t* text() const { return m_text.data(); }
+    int64_t rowid(uint32_t id) const { return m_rowids[id]; }
+    int centreOf(uint32_t id) const { return m_centreOf[id]; }
+    uint16_t folderOf(uint32_t id) const { return m_folderOf[id]; }
+    // The same, for loops over many titles (a scope reads only these).
+    const uint8_t* centres() const { return m_centreOf.data(); }
+    const uint16_t* folders() const { return m_folderOf.data(); }
 
     int centreCount() const { return int(m_centres.size()); }
     const QString& centreTable(int centre) const { return m_centres[size_t(centre)].table; }
@@ -50,11 +63,6 @@ public:
 
 private:
     friend class QuickIndexBuilder;
-    struct Ref {
-        uint32_t rowid;
-        uint16_t folder;
-        uint8_t centre;
-    };
     struct CentreInfo {
         QString table;
         QString caption;
@@ -66,7 +74,11 @@ private:
     std::vector<char16_t> m_text;
     std::vector<uint32_t> m_offsets{0};
     std::vector<uint32_t> m_masks;
-    std::vector<Ref> m_refs;
+    std::vector<uint32_t> m_literals;
+    // Where each title lives, in arrays of their own.
+    std::vector<uint32_t> m_rowids;
+    std::vector<uint16_t> m_folderOf;
+    std::vector<uint8_t> m_centreOf;
     std::vector<CentreInfo> m_centres;
     std::vector<FolderInfo> m_folders;
     std::vector<Scope> m_scopes;
@@ -91,6 +103,8 @@ private:
 // The letters a text holds, as one bit each (a–z, any digit, five buckets for
 // every other character); a Han character adds the letters of its pinyin.
 uint32_t letterMask(QStringView text, const PinyinTable& pinyin, bool folded = false);
+// The same without the pinyin: the letters a text holds as themselves.
+uint32_t literalMask(QStringView text);
 
 // The keys a scope prefix may name a folder by: its whole title and its first
 // word, folded, each also as programmers spell it in names (`c++` -> `cpp`).

@@ -7,6 +7,8 @@
 #include <QStringList>
 
 #include <memory>
+#include <new>
+#include <utility>
 #include <vector>
 
 namespace kelvor::quick {
@@ -37,9 +39,32 @@ struct QuickResult {
     uint32_t candidates = 0;             // titles the keystroke looked at
 };
 
+// Leaves the elements a resize adds uninitialised: a keystroke writes its
+// matches itself, into room kept from the keystrokes before it.
+template <typename T>
+struct UninitialisedAllocator : std::allocator<T> {
+    UninitialisedAllocator() = default;
+    template <typename U>
+    UninitialisedAllocator(const UninitialisedAllocator<U>&) noexcept
+    {
+    }
+    template <typename U>
+    struct rebind {
+        using other = UninitialisedAllocator<U>;
+    };
+    void construct(T* p) noexcept { ::new (static_cast<void*>(p)) T; }
+    template <typename... Args>
+    void construct(T* p, Args&&... args)
+    {
+        ::new (static_cast<void*>(p)) T(std::forward<Args>(args)...);
+    }
+};
+
 // The ranked search over one index, one keystroke after another: a text that
 // continues the previous one in the same scope looks only at the titles that
-// matched that one.
+// matched that one, and reads each on from where that one's letters were
+// found; a scope typed alone gathers its titles for the text typed after it.
+// It keeps room for a match per title of the index (8 bytes each).
 class QuickSearch {
 public:
     explicit QuickSearch(std::shared_ptr<const QuickIndex> index);
@@ -54,15 +79,22 @@ public:
 private:
     bool continuesPrevious(const ParsedQuery& parsed, const PreparedQuery& prepared) const;
     bool inScope(const Scope* scope, uint32_t id) const;
+    void gatherScope(const Scope* scope);
 
     std::shared_ptr<const QuickIndex> m_index;
-    // What the previous search matched loosely, to narrow the next one.
+    // What the previous search matched loosely, and where in each title, to
+    // narrow the next one and to read its titles on from there.
+    struct LooseMatch {
+        uint32_t id;
+        LoosePlace place;
+    };
     const Scope* m_previousScope = nullptr;
     std::u16string m_previousWord;
-    std::u16string m_previousText;
-    std::vector<uint32_t> m_previousMatches;
+    uint32_t m_previousMask = 0;  // every match's title holds these letters
+    std::vector<LooseMatch, UninitialisedAllocator<LooseMatch>> m_previousMatches;
+    bool m_previousWholeScope = false;  // the matches are every title of the scope
     bool m_havePrevious = false;
-    std::vector<uint8_t> m_scopeFolders;  // per folder: inside the scope
+    std::vector<uint8_t> m_scopeFolders = std::vector<uint8_t>(0x10000);  // per folder: inside the scope
 };
 
 std::vector<Completion> scopeCompletions(const QuickIndex& index, const QString& typed, size_t limit = 8);

@@ -145,4 +145,17 @@ std::map<QString, QByteArray> filesUnder(const QString& root)
     return files;
 }
 
+std::vector<CentreRecord> existingFolderAndDocument()
+{
+    CentreRecord folder;
+    folder.xxbh = QStringLiteral("10121011");
+    folder.name = QStringLiteral("已有栏目");
+    CentreRecord document;
+    document.xxbh = QStringLiteral("101210110001");
+    document.name = QStringLiteral("已有文档");
+    document.link = QStringLiteral("jsold");
+    document.eee = QStringLiteral("1");
+    return {folder, document};
+}
+
 }  // namespace kelvor::test

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "library/schema.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
 
 #include <map>
+#include <vector>
 
 namespace kelvor::test {
 
@@ -34,6 +37,10 @@ public:
 private:
     QTemporaryDir m_dir;
 };
+
+// What a library holds of its own before an import: a folder of the
+// technology centre and a document in it.
+std::vector<CentreRecord> existingFolderAndDocument();
 
 // Every regular file under `root` (relative path -> bytes), to tell that a
 // library was left exactly as it was.

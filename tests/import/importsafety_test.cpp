@@ -71,16 +71,9 @@ class ImportSafetyTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        CentreRecord folder;
-        folder.xxbh = QStringLiteral("10121011");
-        folder.name = QStringLiteral("已有栏目");
-        CentreRecord document;
-        document.xxbh = QStringLiteral("101210110001");
-        document.name = QStringLiteral("已有文档");
-        document.link = QStringLiteral("jsold");
-        document.eee = QStringLiteral("1");
-        library.addRecords(QStringLiteral("jszx"), {folder, document});
-        library.addCentreCopy(QStringLiteral("jszx"), {folder, document});
+        const auto existing = test::existingFolderAndDocument();
+        library.addRecords(QStringLiteral("jszx"), existing);
+        library.addCentreCopy(QStringLiteral("jszx"), existing);
     }
     void TearDown() override
     {

@@ -82,8 +82,9 @@ int main(int argc, char** argv)
                 ->Unit(benchmark::kMillisecond);
         }
     // A title search that starts with a wildcard contains its literal runs: the
-    // contains index answers it. "协程踩坑" is selective (under 1 000 titles).
-    for (const QString& text : {u"%协程踩坑"_s, u"%入门"_s, u"Java%入门"_s}) {
+    // contains index answers it. "协程踩坑" is selective (under 1 000 titles);
+    // a single common character ("%入") is the least selective a user types.
+    for (const QString& text : {u"%协程踩坑"_s, u"%入门"_s, u"Java%入门"_s, u"%入"_s}) {
         benchmark::RegisterBenchmark((u"TitleSearch/wildcard "_s + text).toUtf8().constData(),
                                      [text](benchmark::State& s) { wholeList(s, text, 30); })
             ->Unit(benchmark::kMillisecond);

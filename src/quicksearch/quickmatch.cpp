@@ -37,6 +37,14 @@ bool onlySeparatorsFrom(const char16_t* t, qsizetype n, qsizetype from, const Un
     return true;
 }
 
+// The tier of the query's `m` units found at `p` of a title of `n` units.
+Tier tierOfOccurrence(const char16_t* t, qsizetype n, qsizetype p, qsizetype m, const UnitClass* classes)
+{
+    if (!componentStartsAt(t, p, classes)) return Substring;
+    if (p == 0 && m == n) return Exact;
+    return onlySeparatorsFrom(t, n, p + m, classes) ? Name : ComponentPrefix;
+}
+
 // Tiers Exact, Name, ComponentPrefix and Substring from where the query occurs.
 Tier occurrenceTier(QStringView title, const std::u16string& q)
 {
@@ -53,13 +61,8 @@ Tier occurrenceTier(QStringView title, const std::u16string& q)
         qsizetype k = 1;
         while (k < m && fold[t[p + k]] == q[size_t(k)]) ++k;
         if (k < m) continue;
-        Tier tier = Substring;
-        if (componentStartsAt(t, p, classes)) {
-            if (p == 0 && m == n) return Exact;
-            tier = onlySeparatorsFrom(t, n, p + m, classes) ? Name : ComponentPrefix;
-        }
-        if (tier < best) best = tier;
-        if (best == Name) break;
+        best = std::min(best, tierOfOccurrence(t, n, p, m, classes));
+        if (best <= Name) break;
     }
     return best;
 }
@@ -93,6 +96,16 @@ Tier nameTierOf(QStringView title, const std::u16string& q, Tier worstWanted, co
     return best;
 }
 
+// A word of a title begins after a separator, at every Han character, at
+// a capital after a small letter (camelCase humps) and where digits begin or end.
+bool startsWord(UnitClass cls, UnitClass previous)
+{
+    return cls != UnitClass::Separator &&
+           (previous == UnitClass::Separator || cls == UnitClass::Han || previous == UnitClass::Han ||
+            (cls == UnitClass::Upper && previous == UnitClass::Lower) ||
+            ((cls == UnitClass::Digit) != (previous == UnitClass::Digit)));
+}
+
 struct Word {
     qsizetype start;
     qsizetype end;
@@ -107,10 +120,7 @@ public:
         UnitClass previous = UnitClass::Separator;
         for (qsizetype i = 0; i < title.size() && m_count < kMaxWords; ++i) {
             const UnitClass cls = classes[title[i].unicode()];
-            const bool starts = cls != UnitClass::Separator &&
-                                (previous == UnitClass::Separator || cls == UnitClass::Han ||
-                                 previous == UnitClass::Han || (cls == UnitClass::Upper && previous == UnitClass::Lower) ||
-                                 ((cls == UnitClass::Digit) != (previous == UnitClass::Digit)));
+            const bool starts = startsWord(cls, previous);
             if (cls == UnitClass::Separator && m_count > 0 && m_words[m_count - 1].end < 0) m_words[m_count - 1].end = i;
             if (starts) {
                 if (m_count > 0 && m_words[m_count - 1].end < 0) m_words[m_count - 1].end = i;
@@ -162,14 +172,6 @@ private:
     int m_count = 0;
     uint64_t m_failed[kMaxWordQuery + 1];
 };
-
-bool startsWord(UnitClass cls, UnitClass previous)
-{
-    return cls != UnitClass::Separator &&
-           (previous == UnitClass::Separator || cls == UnitClass::Han || previous == UnitClass::Han ||
-            (cls == UnitClass::Upper && previous == UnitClass::Lower) ||
-            ((cls == UnitClass::Digit) != (previous == UnitClass::Digit)));
-}
 
 // Where a character stands in a query: bit k for its letter k; `letters`
 // holds it for a–z, and letters[26] tells whether the query has anything else.
@@ -460,16 +462,8 @@ Tier QueryMatcher::occurrenceIn(const char16_t* t, qsizetype n) const
     auto occursAtStart = [&](qsizetype p) {
         for (qsizetype k = 1; k < m; ++k)
             if (m_fold[t[p + k]] != q[size_t(k)]) return false;
-        Tier tier = Substring;
-        if (componentStartsAt(t, p, m_classes)) {
-            if (p == 0 && m == n) {
-                best = Exact;
-                return true;
-            }
-            tier = onlySeparatorsFrom(t, n, p + m, m_classes) ? Name : ComponentPrefix;
-        }
-        if (tier < best) best = tier;
-        return best == Name;
+        best = std::min(best, tierOfOccurrence(t, n, p, m, m_classes));
+        return best <= Name;
     };
 #if defined(__SSE2__)
     if (m_firstUnitCount > 0) {
@@ -517,12 +511,7 @@ bool QueryMatcher::firstLetterStartsAWord(QStringView title) const
             if (c == first || (!syllable.empty() && char16_t(syllable[0]) == first)) return true;
             continue;
         }
-        if (c != first || cls == UnitClass::Separator) continue;
-        const UnitClass previous = i > 0 ? m_classes[t[i - 1]] : UnitClass::Separator;
-        if (previous == UnitClass::Separator || previous == UnitClass::Han ||
-            (cls == UnitClass::Upper && previous == UnitClass::Lower) ||
-            ((cls == UnitClass::Digit) != (previous == UnitClass::Digit)))
-            return true;
+        if (c == first && startsWord(cls, i > 0 ? m_classes[t[i - 1]] : UnitClass::Separator)) return true;
     }
     return false;
 }

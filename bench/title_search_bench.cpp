@@ -23,7 +23,7 @@ constexpr double kKeystrokeTargetMs = 30;
 // The page's floor steps each table's statement by the plan the page chose
 // for it; choosing is the page's own work and stays out of the floor.
 size_t stepTables(SharedConnection& connection, const QString& text, std::optional<size_t> limit,
-                  const std::vector<TitlePlan>& plans = {})
+                  const std::vector<TitlePlan>& plans = {}, const std::optional<TitleKey>& after = {})
 {
     size_t rows = 0;
     for (qsizetype i = 0; i < searchPageTables().size(); ++i) {
@@ -31,7 +31,7 @@ size_t stepTables(SharedConnection& connection, const QString& text, std::option
         const QString titles = connection.titleTable(table);
         const QString index = connection.containsIndex(table);
         const TitlePlan plan = plans.empty() ? TitlePlan::Range : plans.at(size_t(i));
-        const Query q = limit ? titlePageQuery(titles, text, index, std::nullopt, *limit, plan)
+        const Query q = limit ? titlePageQuery(titles, text, index, after, *limit, plan)
                               : titlePrefixQuery(titles, text, index);
         rows += bench::stepAll(connection.db(), q);
     }
@@ -46,20 +46,33 @@ void wholeList(benchmark::State& state, const QString& text, double targetMs)
         [&] { return stepTables(connection, text, std::nullopt); });
 }
 
-void firstScreen(benchmark::State& state, const QString& text)
+void onePage(benchmark::State& state, const QString& text, const std::optional<TitleKey>& after, size_t rows,
+             double targetMs)
 {
     SharedConnection& connection = bench::searchConnection();
     std::vector<TitlePlan> plans;
     QString walked;
     for (const QString& table : searchPageTables()) {
-        plans.push_back(titlePagePlan(connection.db(), connection.titleTable(table), text, std::nullopt, kFirstScreen));
-        if (plans.back() == TitlePlan::InitialWalk) walked += (walked.isEmpty() ? QString() : QStringLiteral(",")) + table;
+        plans.push_back(titlePagePlan(connection.db(), connection.titleTable(table), text, after, rows));
+        if (plans.back() != TitlePlan::Range) walked += (walked.isEmpty() ? QString() : QStringLiteral(",")) + table;
     }
     bench::measureAgainstFloor(
-        state, kKeystrokeTargetMs,
-        [&] { return titleSearchPage(connection, text, std::nullopt, kFirstScreen).titles.size(); },
-        [&] { return stepTables(connection, text, kFirstScreen, plans); });
+        state, targetMs, [&] { return titleSearchPage(connection, text, after, rows).titles.size(); },
+        [&] { return stepTables(connection, text, rows, plans, after); });
     if (!walked.isEmpty()) state.SetLabel((QStringLiteral("walks ") + walked).toStdString());
+}
+
+void firstScreen(benchmark::State& state, const QString& text)
+{
+    onePage(state, text, std::nullopt, kFirstScreen, kKeystrokeTargetMs);
+}
+
+// The list's later pages as it scrolls: 2 000 rows after the window's first 200.
+void laterPage(benchmark::State& state, const QString& text)
+{
+    SharedConnection& connection = bench::searchConnection();
+    const std::optional<TitleKey> after = titleSearchPage(connection, text, std::nullopt, 200).last;
+    onePage(state, text, after, 2000, 100);
 }
 
 }  // namespace
@@ -90,6 +103,9 @@ int main(int argc, char** argv)
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark((u"FirstScreen/wildcard "_s + text).toUtf8().constData(),
                                      [text](benchmark::State& s) { firstScreen(s, text); })
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((u"LaterPage/wildcard "_s + text).toUtf8().constData(),
+                                     [text](benchmark::State& s) { laterPage(s, text); })
             ->Unit(benchmark::kMillisecond);
     }
     benchmark::Initialize(&argc, argv);

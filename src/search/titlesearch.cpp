@@ -137,12 +137,48 @@ Query titlePrefixQuery(const QString& qualifiedTable, const QString& text, const
     return query;
 }
 
+namespace {
+
+// How many titles a walk for a text that begins with a wildcard may expect to
+// read, per `denseFrom`: about what the contains index costs for a text that
+// a few percent of a large table's titles hold.
+constexpr qint64 kWalkBudgetPerDense = 50;
+
+// A text that begins with a wildcard has no range: the contains index finds
+// its titles, but a page of them waits until every one is gathered and
+// sorted. Reading the title index in listing order instead stops after the
+// page, which wins whenever the text is common enough that the page lies
+// within a few thousand titles. A probe of the first titles after the page's
+// start estimates how far the page lies.
+TitlePlan wildcardPagePlan(Database& db, const QString& qualifiedTable, const QString& text,
+                           const std::optional<TitleKey>& after, size_t limit, qint64 denseFrom)
+{
+    QVariantList params;
+    params << text + QLatin1Char('%');
+    QString probe = QStringLiteral("select name from %1").arg(qualifiedTable);
+    if (after) probe += QStringLiteral(" where ") + afterCondition(*after, params);
+    probe += QLatin1String(kTitleOrder) + QStringLiteral(" limit ?");
+    const qint64 probed = 2 * denseFrom;
+    params << probed;
+    const Row counts = db.query(QStringLiteral("select count(*), total(name like ?) from (%1)").arg(probe), params).front();
+    const qint64 read = counts.value(0).toLongLong();
+    const auto found = qint64(counts.value(1).toDouble());
+    if (read < probed || found >= qint64(limit)) return TitlePlan::TitleWalk;
+    if (found == 0) return TitlePlan::Range;
+    // Titles the walk is expected to read for the whole page at the probe's rate.
+    const double expected = double(limit) * double(read) / double(found);
+    return expected <= double(kWalkBudgetPerDense * denseFrom) ? TitlePlan::TitleWalk : TitlePlan::Range;
+}
+
+}  // namespace
+
 TitlePlan titlePagePlan(Database& db, const QString& qualifiedTable, const QString& text,
                         const std::optional<TitleKey>& after, size_t limit, qint64 denseFrom)
 {
-    // Only a literal prefix of two characters or more reads a range that a
-    // sort must order; a prefix that begins with a wildcard has no range.
     const qsizetype wildcard = firstWildcard(text);
+    if (wildcard == 0 && limit > 0) return wildcardPagePlan(db, qualifiedTable, text, after, limit, denseFrom);
+    // Only a literal prefix of two characters or more reads a range that a
+    // sort must order.
     const QString folded = textrules::fold(wildcard < 0 ? text : text.left(wildcard));
     const QList<uint> points = folded.toUcs4();
     if (points.size() < 2 || limit == 0) return TitlePlan::Range;
@@ -181,7 +217,9 @@ Query titlePageQuery(const QString& qualifiedTable, const QString& text, const Q
 {
     Query query;
     QStringList conditions;
-    if (const QString c = titleCondition(text, qualifiedIndex, query.params, plan); !c.isEmpty()) conditions << c;
+    // The walk tests every title it reads; the contains index would only make it gather them all first.
+    const QString index = plan == TitlePlan::TitleWalk ? QString() : qualifiedIndex;
+    if (const QString c = titleCondition(text, index, query.params, plan); !c.isEmpty()) conditions << c;
     if (after) conditions << afterCondition(*after, query.params);
     query.sql = selectTitles(qualifiedTable);
     if (!conditions.isEmpty()) query.sql += QStringLiteral(" where ") + conditions.join(QStringLiteral(" and "));

@@ -35,6 +35,11 @@ enum class TitlePlan {
     // character on, keeping the entries in the range: a page stops after its
     // rows, so a prefix that many titles share needs no sort.
     InitialWalk,
+    // For a text that begins with a wildcard: the title index read in listing
+    // order from the page's start, testing each title, so a page stops after
+    // its rows instead of waiting for the contains index to gather and sort
+    // every title that holds the text.
+    TitleWalk,
 };
 
 // A table whose range holds at least this many titles may be walked: sorting
@@ -66,7 +71,10 @@ TitlePager titleSearchPager(SharedConnection& connection, const QString& text);
 
 // The plan for a page of `limit` rows after `after` on a table: InitialWalk
 // when the prefix's range holds `denseFrom` titles or more and the page's rows
-// lie within the first 2 * `denseFrom` entries the walk reads; Range otherwise.
+// lie within the first 2 * `denseFrom` entries the walk reads; for a text that
+// begins with a wildcard, TitleWalk when the first 2 * `denseFrom` titles after
+// `after` hold the page, end the table, or match often enough that the page
+// lies within about 50 * `denseFrom` titles; Range otherwise.
 TitlePlan titlePagePlan(Database& db, const QString& qualifiedTable, const QString& text,
                         const std::optional<TitleKey>& after, size_t limit, qint64 denseFrom = kDenseTitlePrefix);
 

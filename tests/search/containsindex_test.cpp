@@ -170,16 +170,17 @@ TEST_F(ContainsIndexSearch, PagesReadInTurnEqualTheWholeTitleSearch)
         }
 }
 
-TEST_F(ContainsIndexSearch, WalkingTheInitialIndexReadsTheSameRowsAsSortingTheRange)
+TEST_F(ContainsIndexSearch, WalkingInListingOrderReadsTheSameRowsAsSortingTheRange)
 {
-    // Per table, every page of the walk equals the sorted range's, from the
-    // start and after each of a few keys, NULL titles and equal titles included.
+    // Per table, every page of either walk (the initial index, the title index
+    // for a text that begins with a wildcard) equals the sorted range's, from
+    // the start and after each of a few keys, NULL titles and equal titles included.
     SharedConnection c = connection(true);
     int walkedRows = 0;
     for (const QString& table : searchPageTables()) {
         const QString index = c.containsIndex(table);
         for (const QString& term : terms()) {
-            for (const QString& text : {term, term.left(2), term.left(3)}) {
+            for (const QString& text : {term, term.left(2), term.left(3), u'%' + term}) {
                 const auto read = [&](const std::optional<TitleKey>& after, TitlePlan plan) {
                     std::vector<TitleKey> keys;
                     const Query q = titlePageQuery(table, text, index, after, 5000, plan);
@@ -191,14 +192,16 @@ TEST_F(ContainsIndexSearch, WalkingTheInitialIndexReadsTheSameRowsAsSortingTheRa
                 for (size_t i = 0; i < sorted.size(); i += 17) starts.push_back(sorted[i]);
                 for (const auto& after : starts) {
                     const auto a = read(after, TitlePlan::Range);
-                    const auto b = read(after, TitlePlan::InitialWalk);
-                    ASSERT_EQ(a.size(), b.size()) << table.toStdString() << " " << text.toStdString();
-                    for (size_t i = 0; i < a.size(); ++i) {
-                        EXPECT_EQ(a[i].sortKey, b[i].sortKey) << text.toStdString() << " row " << i;
-                        EXPECT_EQ(a[i].name, b[i].name) << text.toStdString() << " row " << i;
-                        EXPECT_EQ(a[i].code, b[i].code) << text.toStdString() << " row " << i;
+                    for (const TitlePlan walk : {TitlePlan::InitialWalk, TitlePlan::TitleWalk}) {
+                        const auto b = read(after, walk);
+                        ASSERT_EQ(a.size(), b.size()) << table.toStdString() << " " << text.toStdString();
+                        for (size_t i = 0; i < a.size(); ++i) {
+                            EXPECT_EQ(a[i].sortKey, b[i].sortKey) << text.toStdString() << " row " << i;
+                            EXPECT_EQ(a[i].name, b[i].name) << text.toStdString() << " row " << i;
+                            EXPECT_EQ(a[i].code, b[i].code) << text.toStdString() << " row " << i;
+                        }
+                        walkedRows += int(b.size());
                     }
-                    walkedRows += int(b.size());
                 }
             }
         }

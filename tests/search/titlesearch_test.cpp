@@ -205,7 +205,15 @@ TEST(TitleSearchPlanTest, ADenseRangeWhosePageComesEarlyIsWalkedAndEverythingEls
         {"sparse", u"aa3"_s, std::nullopt, TitlePlan::Range},
         {"no title", u"ac"_s, std::nullopt, TitlePlan::Range},
         {"one character: the initial index already", u"a"_s, std::nullopt, TitlePlan::Range},
-        {"wildcard first: no range", u"%a"_s, std::nullopt, TitlePlan::Range},
+        // A text that begins with a wildcard: the first 20 titles after the start decide.
+        {"wildcard first, page among the first titles", u"%a"_s, std::nullopt, TitlePlan::TitleWalk},
+        {"wildcard first, none among the first titles", u"%b"_s, std::nullopt, TitlePlan::Range},
+        {"wildcard first, page soon after a key", u"%b"_s, keyOf(u"aa35"_s), TitlePlan::TitleWalk},
+        {"wildcard first, two among the first titles: page expected within budget", u"%9"_s, std::nullopt,
+         TitlePlan::TitleWalk},
+        {"wildcard first, none of the few titles left", u"%x"_s, keyOf(u"ab30"_s), TitlePlan::TitleWalk},
+        {"wildcard first, none among the first titles, later ones match", u"%a3"_s, std::nullopt, TitlePlan::Range},
+        {"wildcard first, the same text after a key", u"%a3"_s, keyOf(u"aa25"_s), TitlePlan::TitleWalk},
     };
     for (const Case& k : cases) {
         const TitlePlan plan = titlePagePlan(db, u"jszx"_s, k.text, k.after, 5, 10);
@@ -215,8 +223,9 @@ TEST(TitleSearchPlanTest, ADenseRangeWhosePageComesEarlyIsWalkedAndEverythingEls
         QStringList steps;
         for (const Row& r : db.query(u"explain query plan "_s + q.sql, q.params)) steps << r.text(3);
         const QString shown = steps.join(u'\n');
-        if (plan == TitlePlan::InitialWalk) {
-            EXPECT_TRUE(shown.contains(u"USING COVERING INDEX jszx_initial"_s)) << k.what << "\n" << shown.toStdString();
+        if (plan != TitlePlan::Range) {
+            const QString index = plan == TitlePlan::InitialWalk ? u"jszx_initial"_s : u"jszx_namekey"_s;
+            EXPECT_TRUE(shown.contains(u"USING COVERING INDEX "_s + index)) << k.what << "\n" << shown.toStdString();
             EXPECT_FALSE(shown.contains(u"TEMP B-TREE"_s)) << k.what << "\n" << shown.toStdString();
         }
         // Either way the page is the plain `like`'s first five in listing order.

@@ -382,7 +382,8 @@ int main(int argc, char** argv)
             ->UseManualTime()
             ->Iterations(3);
     }
-    for (const char* word : {"数据库设计", "Python", "JavaScript", "深入理解 Java 多线程", "用 Python 实现"}) {
+    // "%入门": a wildcard first, then the least selective character a user types.
+    for (const char* word : {"数据库设计", "Python", "JavaScript", "深入理解 Java 多线程", "用 Python 实现", "%入门"}) {
         const QString text = QString::fromUtf8(word);
         benchmark::RegisterBenchmark(("SearchPage/keystrokes of " + text.toStdString()).c_str(),
                                      [text](benchmark::State& state) { searchPageKeystroke(state, searchWindow(), text); })

@@ -8,7 +8,10 @@
 //     painted, with the longest time the window went without handling its
 //     events during the fill;
 //   - a keystroke in the search box on " 检索 ", from the text change until
-//     the list shows its first rows.
+//     the list shows its first rows;
+//   - the query group's " 目录 " (four centres, 666 666 records) chosen, until
+//     its first level is painted, and its first folder unfolded, until the
+//     folder's records are painted; each beside the same rows read bare.
 // The list reads a page at a time, so the search page's figures stand beside
 // their floor: the bare statements of the first page stepped, no list built.
 
@@ -21,6 +24,7 @@
 #include "app/window/navigationcontroller.h"
 #include "app/window/resultlistmodel.h"
 
+#include "catalogue/cataloguelevels.h"
 #include "catalogue/cataloguemodel.h"
 #include "library/centres.h"
 #include "library/prompter.h"
@@ -84,6 +88,7 @@ constexpr int kTechnologyItem = 1;
 constexpr int kExamplesItem = 3;
 constexpr int kQueryCentreItem = 1;
 constexpr int kSearchPageItem = 2;
+constexpr int kQueryCatalogueItem = 0;
 constexpr int kResponsivenessTickMs = 10;
 constexpr size_t kFirstPageRows = 200;  // what the result list reads for its first screen
 
@@ -121,44 +126,57 @@ void layOutAndPaint(QAbstractItemView* view)
     view->viewport()->repaint();
 }
 
-void centreSwitchToLargeTree(benchmark::State& state, BenchWindow& bench)
+// Medians of five bare reads, wall and processor time, and the rows read.
+void floorCounters(benchmark::State& state, const std::function<size_t()>& read)
 {
-    MainWindow& window = bench.window();
+    std::vector<double> floor, floorCpu;
+    size_t rows = 0;
+    for (int run = 0; run < 5; ++run) {
+        QElapsedTimer clock;
+        clock.start();
+        const double cpuStart = bench::cpuMs();
+        rows = read();
+        floorCpu.push_back(bench::cpuMs() - cpuStart);
+        floor.push_back(double(clock.nsecsElapsed()) / 1e6);
+    }
+    state.counters["floor_ms"] = bench::medianMs(floor);
+    state.counters["floor_cpu_ms"] = bench::medianMs(floorCpu);
+    state.counters["floor_rows"] = double(rows);
+}
+
+// Each iteration switches to `from` untimed, then times the switch to `to`
+// until the tree is laid out and painted.
+void timeSwitches(benchmark::State& state, MainWindow& window, int from, int to)
+{
     QTreeView* tree = window.catalogueTree();
     std::vector<double> cpu;
     for (auto _ : state) {
-        // Start from another centre, as a user would.
-        window.Label1_Click(kExamplesItem);
+        window.Label1_Click(from);
         layOutAndPaint(tree);
 
         QElapsedTimer clock;
         clock.start();
         const double cpuStart = bench::cpuMs();
-        window.Label1_Click(kTechnologyItem);
+        window.Label1_Click(to);
         layOutAndPaint(tree);
         cpu.push_back(bench::cpuMs() - cpuStart);
         state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
     }
     state.counters["cpu_ms"] = bench::medianMs(cpu);
+}
+
+void centreSwitchToLargeTree(benchmark::State& state, BenchWindow& bench)
+{
+    MainWindow& window = bench.window();
+    // Start from another centre, as a user would.
+    timeSwitches(state, window, kExamplesItem, kTechnologyItem);
     state.counters["nodes"] = window.catalogueModel().nodeCount();
     state.counters["roots shown"] = window.catalogueModel().rowCount();
     // The floor: the centre's tree query stepped, no tree built or shown.
     const Centre& technology = *centreByTable(u"jszx");
     const Query treeQuery = centreQueries(technology, bench.layout(),
                                           bench.connection().contentTable(technology.table)).treeQuery;
-    std::vector<double> floor, floorCpu;
-    size_t floorRows = 0;
-    for (int run = 0; run < 5; ++run) {
-        QElapsedTimer clock;
-        clock.start();
-        const double cpuStart = bench::cpuMs();
-        floorRows = bench::stepAll(bench.connection().db(), treeQuery);
-        floorCpu.push_back(bench::cpuMs() - cpuStart);
-        floor.push_back(double(clock.nsecsElapsed()) / 1e6);
-    }
-    state.counters["floor_ms"] = bench::medianMs(floor);
-    state.counters["floor_cpu_ms"] = bench::medianMs(floorCpu);
-    state.counters["floor_rows"] = double(floorRows);
+    floorCounters(state, [&bench, &treeQuery] { return bench::stepAll(bench.connection().db(), treeQuery); });
     state.counters["target_ms"] = 300;
     if (!bench.messages().isEmpty()) state.SkipWithError(bench.messages().join(u"; "_s).toUtf8().constData());
 }
@@ -340,6 +358,63 @@ void searchPageMemory(benchmark::State& state, BenchWindow& bench)
     if (!bench.messages().isEmpty()) state.SkipWithError(bench.messages().join(u"; "_s).toUtf8().constData());
 }
 
+
+// The floor of a catalogue level: the rows the level holds, read bare from
+// the four tables (the same steps along each code index), no node built.
+void levelFloor(benchmark::State& state, BenchWindow& bench, const QString& parentCode)
+{
+    CatalogueLevels levels(bench.connection(), queryGroupTables());
+    floorCounters(state, [&levels, &parentCode] { return levels.read(parentCode).size(); });
+}
+
+// " 目录 " chosen from "查询中心": the first level of four centres painted.
+void queryCatalogueSwitch(benchmark::State& state, BenchWindow& bench)
+{
+    MainWindow& window = bench.window();
+    if (window.session().group() != NavigationGroup::Query) window.navigation().chooseGroup(NavigationGroup::Query);
+    timeSwitches(state, window, kQueryCentreItem, kQueryCatalogueItem);
+    state.counters["roots shown"] = window.catalogueModel().rowCount();
+    levelFloor(state, bench, QString());
+    // What reading the whole tree at once had to step through first.
+    QElapsedTimer whole;
+    whole.start();
+    const Query treeQuery = queryGroupTreeQuery([&bench](const QString& t) { return bench.connection().contentTable(t); });
+    state.counters["whole_tree_rows"] = double(bench::stepAll(bench.connection().db(), treeQuery));
+    state.counters["whole_tree_query_ms"] = double(whole.nsecsElapsed()) / 1e6;
+    state.counters["target_ms"] = 500;
+    if (!bench.messages().isEmpty()) state.SkipWithError(bench.messages().join(u"; "_s).toUtf8().constData());
+}
+
+// The first folder of " 目录 " unfolded as the right arrow does, until its
+// records are painted; each time on a freshly chosen page, so it is read.
+void queryCatalogueUnfold(benchmark::State& state, BenchWindow& bench)
+{
+    MainWindow& window = bench.window();
+    QTreeView* tree = window.catalogueTree();
+    if (window.session().group() != NavigationGroup::Query) window.navigation().chooseGroup(NavigationGroup::Query);
+    std::vector<double> cpu;
+    QString code;
+    for (auto _ : state) {
+        window.Label1_Click(kQueryCatalogueItem);
+        layOutAndPaint(tree);
+        const QModelIndex first = tree->model()->index(0, 0);
+
+        QElapsedTimer clock;
+        clock.start();
+        const double cpuStart = bench::cpuMs();
+        tree->expand(first);
+        layOutAndPaint(tree);
+        cpu.push_back(bench::cpuMs() - cpuStart);
+        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+        state.counters["rows unfolded"] = tree->model()->rowCount(first);
+        code = first.data(CatalogueModel::KeyRole).toString().mid(1);
+    }
+    state.counters["cpu_ms"] = bench::medianMs(cpu);
+    levelFloor(state, bench, code);
+    state.counters["target_ms"] = 500;
+    if (!bench.messages().isEmpty()) state.SkipWithError(bench.messages().join(u"; "_s).toUtf8().constData());
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -391,6 +466,16 @@ int main(int argc, char** argv)
             ->UseManualTime()
             ->Iterations(3);
     }
+    benchmark::RegisterBenchmark("QueryCatalogue/目录 of 666666 records chosen, first level laid out and painted",
+                                 [](benchmark::State& state) { queryCatalogueSwitch(state, searchWindow()); })
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime()
+        ->Iterations(5);
+    benchmark::RegisterBenchmark("QueryCatalogue/目录's first folder unfolded, its records laid out and painted",
+                                 [](benchmark::State& state) { queryCatalogueUnfold(state, searchWindow()); })
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime()
+        ->Iterations(5);
     benchmark::RegisterBenchmark("SearchPage/memory of 检索 with 1000000 titles scrolled to its end",
                                  [](benchmark::State& state) { searchPageMemory(state, searchWindow()); })
         ->Unit(benchmark::kMillisecond)

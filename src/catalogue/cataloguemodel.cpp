@@ -1,18 +1,61 @@
 #include "cataloguemodel.h"
 
+#include "treenavigation.h"
+
+#include <exception>
+
 namespace kelvor {
 
 CatalogueModel::CatalogueModel(QObject* parent) : QAbstractItemModel(parent) {}
 
-void CatalogueModel::reset(CatalogueTree tree)
+void CatalogueModel::reset(CatalogueTree tree, LevelReader reader)
 {
     beginResetModel();
     std::swap(m_tree, tree);
+    m_reader = std::move(reader);
     endResetModel();
     // The old nodes go here, after the view has let go of them.
 }
 
 void CatalogueModel::clear() { reset(CatalogueTree()); }
+
+bool CatalogueModel::fillChildren(int node)
+{
+    if (!m_tree.isUnread(node) || !m_reader) return true;
+    // Read once, also when the read fails: the view asks again on every unfolding.
+    m_tree.setUnread(node, false);
+    LevelNodes level;
+    try {
+        level = levelNodes(m_tree, node, m_reader(codeOfKey(m_tree.key(node))));
+    } catch (const DatabaseError& e) {
+        emit levelReadFailed(QStringLiteral("读取资料库失败：%1").arg(e.message()));
+        return false;
+    } catch (const std::exception& e) {
+        emit levelReadFailed(QStringLiteral("读取资料库失败：%1").arg(QString::fromLocal8Bit(e.what())));
+        return false;
+    }
+    if (!level.nodes.empty()) {
+        const int first = int(m_tree.children(node).size());
+        beginInsertRows(indexOfNode(node), first, first + int(level.nodes.size()) - 1);
+        addLevelNodes(m_tree, node, level);
+        endInsertRows();
+    }
+    if (!level.failure.isEmpty()) emit levelReadFailed(level.failure);
+    return level.failure.isEmpty();
+}
+
+int CatalogueModel::recordNode(const QString& code)
+{
+    if (m_reader) {
+        // From the first level down: a folder's children are there only once it was read.
+        for (qsizetype length = 8; length < code.size(); length += 4) {
+            const int folder = nodeOfRecord(m_tree, code.left(length));
+            if (folder < 0) break;
+            fillChildren(folder);
+        }
+    }
+    return nodeOfRecord(m_tree, code);
+}
 
 QModelIndex CatalogueModel::indexOfNode(int node) const
 {
@@ -78,7 +121,15 @@ int CatalogueModel::rowCount(const QModelIndex& parent) const
 
 int CatalogueModel::columnCount(const QModelIndex&) const { return 1; }
 
-bool CatalogueModel::hasChildren(const QModelIndex& parent) const { return rowCount(parent) > 0; }
+bool CatalogueModel::hasChildren(const QModelIndex& parent) const
+{
+    if (m_tree.isUnread(nodeOf(parent))) return true;
+    return rowCount(parent) > 0;
+}
+
+bool CatalogueModel::canFetchMore(const QModelIndex& parent) const { return m_tree.isUnread(nodeOf(parent)); }
+
+void CatalogueModel::fetchMore(const QModelIndex& parent) { fillChildren(nodeOf(parent)); }
 
 QVariant CatalogueModel::data(const QModelIndex& index, int role) const
 {

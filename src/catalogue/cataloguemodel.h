@@ -1,13 +1,18 @@
 #pragma once
 
+#include "cataloguelevels.h"
 #include "cataloguetree.h"
 
 #include <QAbstractItemModel>
+
+#include <functional>
 
 namespace kelvor {
 
 // The catalogue tree (`TreeView1`) as a model. A build replaces the whole
 // tree at once: builders fill a fresh CatalogueTree, reset() swaps it in.
+// A tree read a level at a time comes with its reader: an unread node's
+// children are read when the view unfolds it or a caller needs them.
 class CatalogueModel : public QAbstractItemModel {
     Q_OBJECT
 
@@ -22,8 +27,18 @@ public:
 
     explicit CatalogueModel(QObject* parent = nullptr);
 
-    void reset(CatalogueTree tree);
+    // The children of the record with the given code, in code order; throws DatabaseError.
+    using LevelReader = std::function<std::vector<LevelRow>(const QString& parentCode)>;
+
+    void reset(CatalogueTree tree, LevelReader reader = {});
     void clear();
+
+    // Reads an unread node's children into the tree; false when the read
+    // failed (levelReadFailed says why). Nothing to do for any other node.
+    bool fillChildren(int node);
+    // The node that opens record `code`, its ancestors' children read first
+    // in a tree read a level at a time; -1 when none.
+    int recordNode(const QString& code);
 
     const CatalogueTree& tree() const { return m_tree; }
     int nodeCount() const { return m_tree.nodeCount(); }
@@ -44,11 +59,18 @@ public:
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     bool hasChildren(const QModelIndex& parent = {}) const override;
+    bool canFetchMore(const QModelIndex& parent) const override;
+    void fetchMore(const QModelIndex& parent) override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QHash<int, QByteArray> roleNames() const override;
 
+signals:
+    // A level could not be read or breaks the catalogue's rules: the whole message.
+    void levelReadFailed(const QString& message);
+
 private:
     CatalogueTree m_tree;
+    LevelReader m_reader;
 };
 
 }  // namespace kelvor

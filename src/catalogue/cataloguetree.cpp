@@ -135,6 +135,11 @@ void CatalogueTree::setExpanded(int node, bool expanded)
     if (contains(node)) m_nodes[node].expanded = expanded;
 }
 
+void CatalogueTree::setUnread(int node, bool unread)
+{
+    if (contains(node)) m_nodes[node].unread = unread;
+}
+
 void CatalogueTree::setText(int node, const QString& text)
 {
     if (contains(node)) m_renamed.insert(node, text);

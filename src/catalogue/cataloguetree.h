@@ -66,6 +66,10 @@ public:
 
     void setExpanded(int node, bool expanded);
     void expandAll();
+    // A node whose children are read when first needed (the query group's
+    // catalogue of four centres): it may have children it does not hold yet.
+    void setUnread(int node, bool unread);
+    bool isUnread(int node) const { return contains(node) && m_nodes[node].unread; }
     void setText(int node, const QString& text);
 
 private:
@@ -76,6 +80,7 @@ private:
         qint16 picture = 0;  // 1–14
         qint8 level = 0;     // 1–7
         bool expanded = false;
+        bool unread = false;
     };
     // The key lookup: open addressing over node indices, -1 for a free slot.
     int findSlot(QByteArrayView keyUtf8) const;

@@ -17,7 +17,7 @@ TreeBuilder::TreeBuilder(TreeKind kind, bool queryGroup) : m_kind(kind), m_pictu
     m_lastAtLevel.fill(-1);
 }
 
-TreeBuilder::NodePlan TreeBuilder::centreNode(QStringView code, QStringView link) const
+TreeBuilder::NodePlan TreeBuilder::centreNode(QStringView code, QStringView link)
 {
     NodePlan plan;
     plan.level = codes::level(code);
@@ -92,12 +92,16 @@ bool TreeBuilder::addRow(const QString& name, const QString& code, const QString
     const auto added = m_result.tree.add(m_key, QStringView(name).trimmed(), plan.picture, plan.level, parent);
     if (added != CatalogueTree::AddResult::Added) {
         m_result.failedRow = row;
-        fail(BuildFailure::DuplicateKey,
-             QStringLiteral("目录中的记录 %1 出现了两次，目录只显示到它之前的记录。").arg(trimmedCode));
+        fail(BuildFailure::DuplicateKey, duplicateMessage(trimmedCode));
         return false;
     }
     m_lastAtLevel[size_t(plan.level)] = m_result.tree.nodeCount() - 1;
     return true;
+}
+
+QString TreeBuilder::duplicateMessage(QStringView code)
+{
+    return QStringLiteral("目录中的记录 %1 出现了两次，目录只显示到它之前的记录。").arg(code);
 }
 
 void TreeBuilder::fail(BuildFailure failure, const QString& message)

@@ -52,14 +52,17 @@ public:
     // Hands over the tree; the builder is spent afterwards.
     BuildResult finish();
 
-private:
     // A node's key is its kind's letter followed by the record code.
     struct NodePlan {
         char16_t kind = 0;
-        int level = 0;
+        int level = 0;  // 0: the code names no catalogue entry
         int picture = 0;
     };
-    NodePlan centreNode(QStringView code, QStringView link) const;
+    // The node a row of a centre's catalogue becomes; `code` trimmed.
+    static NodePlan centreNode(QStringView code, QStringView link);
+    static QString duplicateMessage(QStringView code);
+
+private:
     NodePlan learningNode(QStringView code, QStringView link) const;
     NodePlan searchNode(QStringView code, QStringView link);
 

@@ -87,6 +87,8 @@ void AutomaticReading::tick()
     }
     CatalogueSelection* catalogue = m_parts.catalogue;
     if (!catalogue) return;
+    // A folder not unfolded yet is stepped into like any other.
+    catalogue->fillChildren(catalogue->selectedNode());
     const ExecutionTick step = automaticExecutionTick(catalogue->tree(), catalogue->selectedNode());
     if (step.selected >= 0 && step.selected != catalogue->selectedNode()) catalogue->select(step.selected);
     if (step.open && m_parts.open) m_parts.open(codeOfKey(catalogue->tree().node(step.selected).key));

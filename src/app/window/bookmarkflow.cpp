@@ -75,6 +75,8 @@ void BookmarkFlow::read(const ReadingBookmark& bookmark)
         m_prompter.message(noBookmarkMessage());
         return;
     }
+    // The bookmarked folder's children, in a tree read a level at a time.
+    if (const int parent = catalogue->recordNode(bookmark.parentCode); parent >= 0) catalogue->fillChildren(parent);
     // A node gone from the tree opens nothing and leaves the selection as found.
     const auto target = findBookmarkedNode(catalogue->tree(), bookmark);
     if (!target) return;

@@ -48,6 +48,10 @@ void CatalogueSelection::expand(int node)
     m_model.setExpanded(node, true);
 }
 
+void CatalogueSelection::fillChildren(int node) { m_model.fillChildren(node); }
+
+int CatalogueSelection::recordNode(const QString& code) { return m_model.recordNode(code); }
+
 void CatalogueSelection::reveal(int node)
 {
     if (!m_model.tree().contains(node)) return;

@@ -25,6 +25,10 @@ public:
     void expand(int node);
     // Unfolds the node's ancestors, then selects it and scrolls it into view.
     void reveal(int node);
+    // A tree read a level at a time holds a folder's children once they are
+    // read: these read what the caller is about to look at.
+    void fillChildren(int node);
+    int recordNode(const QString& code);
 
 private:
     QTreeView& m_view;

@@ -2,11 +2,13 @@
 
 #include "resultlistmodel.h"
 
+#include "catalogue/cataloguelevels.h"
 #include "catalogue/cataloguemodel.h"
 #include "catalogue/treequeries.h"
 #include "library/sharedconnection.h"
 #include "search/titlesearch.h"
 
+#include <memory>
 #include <stdexcept>
 
 namespace kelvor {
@@ -250,7 +252,11 @@ void CentreSwitch::showCatalogueCentre(int item)
         m_view.setControlVisible(Control::ResultList, false);
         openContentDatabase();
         m_session.setTreeQuery(queryGroupTreeQuery([this](const QString& t) { return m_connection.contentTable(t); }));
-        if (installTree(buildCentreTree(m_connection, m_session.treeQuery()), false)) {
+        // Four centres hold hundreds of thousands of records: the first level
+        // now, a folder's children when it is unfolded.
+        auto levels = std::make_shared<CatalogueLevels>(m_connection, queryGroupTables());
+        if (installTree(buildFirstLevel(*levels), false,
+                        [levels](const QString& parentCode) { return levels->read(parentCode); })) {
             m_session.setCentreMainPage(layout.centreMainPage());
             m_view.showInDocumentView(layout.placeholderPicture());
             m_view.refreshLayout();
@@ -352,7 +358,7 @@ void CentreSwitch::showCentreMainPage()
     m_view.showInDocumentView(m_session.centreMainPage());
 }
 
-bool CentreSwitch::installTree(BuildResult result, bool expandAll)
+bool CentreSwitch::installTree(BuildResult result, bool expandAll, CatalogueModel::LevelReader reader)
 {
     if (result.ok() && result.tree.isEmpty()) {
         clearTree();
@@ -360,7 +366,7 @@ bool CentreSwitch::installTree(BuildResult result, bool expandAll)
     }
     if (result.failure == BuildFailure::QueryFailed && result.tree.isEmpty()) throw SwitchFailed(buildFailure(result));
     const int selected = result.selectedNode;
-    m_catalogue.reset(std::move(result.tree));
+    m_catalogue.reset(std::move(result.tree), std::move(reader));
     m_treeReplaced = true;
     m_view.catalogueRebuilt(selected, expandAll);
     if (!result.ok()) throw SwitchFailed(buildFailure(result));

@@ -3,13 +3,13 @@
 #include "centreswitchview.h"
 #include "windowsession.h"
 
+#include "catalogue/cataloguemodel.h"
 #include "catalogue/treebuilder.h"
 
 #include <QStringList>
 
 namespace kelvor {
 
-class CatalogueModel;
 class ResultListModel;
 class SharedConnection;
 
@@ -49,7 +49,8 @@ private:
     void showCentreMainPage();
     // Puts a built tree into the model. False when the query gave no node;
     // throws when the build failed (the nodes built so far stay).
-    bool installTree(BuildResult result, bool expandAll);
+    // `reader`: for a tree read a level at a time, reads a folder's children.
+    bool installTree(BuildResult result, bool expandAll, CatalogueModel::LevelReader reader = {});
     void clearTree();
     void setTabsEnabled(bool enabled);
 

@@ -101,6 +101,9 @@ MainWindow::MainWindow(SharedConnection& connection, LibraryLayout layout, Promp
                               [this] { return m_libraryPanels && m_libraryPanels->isThumbnailRestoreShown(); }};
     m_switchView = std::make_unique<WidgetSwitchView>(std::move(parts));
     m_switch = std::make_unique<CentreSwitch>(m_connection, m_session, *m_catalogue, *m_results, *m_switchView);
+    // Said once the unfolding that read the folder is over.
+    connect(m_catalogue.get(), &CatalogueModel::levelReadFailed, this,
+            [this](const QString& message) { m_switchView->reportFailure(message); }, Qt::QueuedConnection);
     m_navigation = std::make_unique<NavigationController>(m_session, *m_switch, *m_navigationRegion);
     m_navigationRegion->connectTo(*m_navigation);
     buildRecordBrowsing(shell ? std::move(shell) : std::make_unique<QtShell>());

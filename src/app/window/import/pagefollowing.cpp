@@ -49,7 +49,7 @@ void PageFollowing::pageFollowed(const QString& path)
     if (!code) return;
     // Only a record of the tree on show: another centre's record would leave
     // the tree naming one record and the document area another.
-    const int node = nodeOfRecord(m_parts.catalogue->tree(), *code);
+    const int node = m_parts.catalogue->recordNode(*code);
     if (node < 0) return;
     CatalogueSelection(*m_parts.tree, m_parts.treeProxy, *m_parts.catalogue).reveal(node);
     if (m_parts.openNodeShowing) m_parts.openNodeShowing(node, path);

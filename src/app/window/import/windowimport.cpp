@@ -52,7 +52,7 @@ void WindowImport::showImported(const QString& centreCaption, const QString& fol
     const auto item = centreBarItem(centreCaption);
     if (!item || !m_parts.showCentre) return;
     m_parts.showCentre(*item);
-    const int folder = nodeOfRecord(m_parts.catalogue->tree(), folderCode);
+    const int folder = m_parts.catalogue->recordNode(folderCode);
     if (folder < 0) return;
     CatalogueSelection selection(*m_parts.tree, m_parts.treeProxy, *m_parts.catalogue);
     selection.reveal(folder);

@@ -123,7 +123,7 @@ bool QuickSearchController::openRecord(const QString& code)
     const Centre* centre = centreOfCode(code);
     if (!centre || !codes::isDigits(code)) return false;
     if (m_parts.showCentre) m_parts.showCentre(centre->caption);
-    const int node = nodeOfRecord(m_parts.catalogue->tree(), code);
+    const int node = m_parts.catalogue->recordNode(code);
     if (node < 0) {
         // A record the centre's tree does not show still opens.
         m_parts.browsing->gototree(code);

@@ -53,7 +53,8 @@ void onePage(benchmark::State& state, const QString& text, const std::optional<T
     std::vector<TitlePlan> plans;
     QString walked;
     for (const QString& table : searchPageTables()) {
-        plans.push_back(titlePagePlan(connection.db(), connection.titleTable(table), text, after, rows));
+        plans.push_back(titlePagePlan(connection.db(), connection.titleTable(table), text, after, rows, kDenseTitlePrefix,
+                                      connection.containsIndex(table)));
         if (plans.back() != TitlePlan::Range) walked += (walked.isEmpty() ? QString() : QStringLiteral(",")) + table;
     }
     bench::measureAgainstFloor(

@@ -187,7 +187,8 @@ double firstPageFloorMs(SharedConnection& connection, const QString& text, doubl
     // Each table by the plan the page chose for it; choosing stays out of the floor.
     std::vector<TitlePlan> plans;
     for (const QString& table : searchPageTables())
-        plans.push_back(titlePagePlan(connection.db(), connection.titleTable(table), text, std::nullopt, kFirstPageRows));
+        plans.push_back(titlePagePlan(connection.db(), connection.titleTable(table), text, std::nullopt, kFirstPageRows,
+                                      kDenseTitlePrefix, connection.containsIndex(table)));
     std::vector<double> times, cpu;
     for (int run = 0; run < 7; ++run) {
         QElapsedTimer clock;

@@ -151,8 +151,20 @@ constexpr qint64 kWalkBudgetPerDense = 50;
 // within a few thousand titles. A probe of the first titles after the page's
 // start estimates how far the page lies.
 TitlePlan wildcardPagePlan(Database& db, const QString& qualifiedTable, const QString& text,
-                           const std::optional<TitleKey>& after, size_t limit, qint64 denseFrom)
+                           const std::optional<TitleKey>& after, size_t limit, qint64 denseFrom,
+                           const QString& qualifiedIndex)
 {
+    // A few candidates are gathered and sorted in less time than the probe takes.
+    if (!qualifiedIndex.isEmpty()) {
+        if (const auto match = containsindex::matchFor(text)) {
+            const qint64 candidates =
+                db.scalar(QStringLiteral("select count(*) from (select 1 from %1 where name match ? limit ?)")
+                              .arg(qualifiedIndex),
+                          {*match, denseFrom})
+                    .toLongLong();
+            if (candidates < denseFrom) return TitlePlan::Range;
+        }
+    }
     QVariantList params;
     params << text + QLatin1Char('%');
     QString probe = QStringLiteral("select name from %1").arg(qualifiedTable);
@@ -173,10 +185,12 @@ TitlePlan wildcardPagePlan(Database& db, const QString& qualifiedTable, const QS
 }  // namespace
 
 TitlePlan titlePagePlan(Database& db, const QString& qualifiedTable, const QString& text,
-                        const std::optional<TitleKey>& after, size_t limit, qint64 denseFrom)
+                        const std::optional<TitleKey>& after, size_t limit, qint64 denseFrom,
+                        const QString& qualifiedIndex)
 {
     const qsizetype wildcard = firstWildcard(text);
-    if (wildcard == 0 && limit > 0) return wildcardPagePlan(db, qualifiedTable, text, after, limit, denseFrom);
+    if (wildcard == 0 && limit > 0)
+        return wildcardPagePlan(db, qualifiedTable, text, after, limit, denseFrom, qualifiedIndex);
     // Only a literal prefix of two characters or more reads a range that a
     // sort must order.
     const QString folded = textrules::fold(wildcard < 0 ? text : text.left(wildcard));
@@ -238,8 +252,9 @@ TitlePage titleSearchPage(SharedConnection& connection, const QString& text, con
     // is never preceded in its own table by more than `limit` others.
     for (const QString& table : tables) {
         const QString titles = connection.titleTable(table);
-        const TitlePlan plan = titlePagePlan(db, titles, text, after, limit, denseFrom);
-        const Query query = titlePageQuery(titles, text, connection.containsIndex(table), after, limit, plan);
+        const QString index = connection.containsIndex(table);
+        const TitlePlan plan = titlePagePlan(db, titles, text, after, limit, denseFrom, index);
+        const Query query = titlePageQuery(titles, text, index, after, limit, plan);
         sources.emplace_back(db, query.sql);
         sources.back().bindAll(query.params);
     }

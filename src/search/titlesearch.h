@@ -74,9 +74,12 @@ TitlePager titleSearchPager(SharedConnection& connection, const QString& text);
 // lie within the first 2 * `denseFrom` entries the walk reads; for a text that
 // begins with a wildcard, TitleWalk when the first 2 * `denseFrom` titles after
 // `after` hold the page, end the table, or match often enough that the page
-// lies within about 50 * `denseFrom` titles; Range otherwise.
+// lies within about 50 * `denseFrom` titles; Range otherwise. With the
+// table's contains index (`qualifiedIndex`), a wildcard text whose candidates
+// there are fewer than `denseFrom` takes Range without the probe.
 TitlePlan titlePagePlan(Database& db, const QString& qualifiedTable, const QString& text,
-                        const std::optional<TitleKey>& after, size_t limit, qint64 denseFrom = kDenseTitlePrefix);
+                        const std::optional<TitleKey>& after, size_t limit, qint64 denseFrom = kDenseTitlePrefix,
+                        const QString& qualifiedIndex = {});
 
 // The statement titleSearchPage() runs on one table.
 Query titlePageQuery(const QString& qualifiedTable, const QString& text, const QString& qualifiedIndex,

@@ -1,5 +1,6 @@
 #include "search/titlesearch.h"
 
+#include "library/containsindex.h"
 #include "library/textrules.h"
 #include "records.h"
 #include "testlibrary.h"
@@ -171,16 +172,21 @@ TEST_F(TitleSearchTest, PrefixesAreServedByCoveringIndexes)
     }
 }
 
-TEST(TitleSearchPlanTest, ADenseRangeWhosePageComesEarlyIsWalkedAndEverythingElseSorted)
+// 40 titles "aa…" that sort before 40 titles "ab…", all of first character "a".
+void addTwoRunsOfForty(test::TestLibrary& lib)
 {
-    // 40 titles "aa…" sort before 40 titles "ab…", all of first character "a".
-    test::TestLibrary lib;
     std::vector<CentreRecord> records;
     for (int i = 0; i < 40; ++i) {
         records.push_back(titled(QStringLiteral("101210%1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("aa%1").arg(i)));
         records.push_back(titled(QStringLiteral("101211%1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("ab%1").arg(i)));
     }
     lib.addRecords(u"jszx"_s, records);
+}
+
+TEST(TitleSearchPlanTest, ADenseRangeWhosePageComesEarlyIsWalkedAndEverythingElseSorted)
+{
+    test::TestLibrary lib;
+    addTwoRunsOfForty(lib);
     SharedConnection c(lib.layout());
     c.open(DatabaseRole::Content);
     Database& db = c.db();
@@ -240,6 +246,31 @@ TEST(TitleSearchPlanTest, ADenseRangeWhosePageComesEarlyIsWalkedAndEverythingEls
         for (const Row& r : db.query(q.sql, q.params)) got << r.text(1);
         EXPECT_EQ(got, want) << k.what;
     }
+}
+
+TEST(TitleSearchPlanTest, AWildcardTextWithFewCandidatesInTheContainsIndexIsSortedWithoutAProbe)
+{
+    test::TestLibrary lib;
+    addTwoRunsOfForty(lib);
+    SharedConnection c(lib.layout());
+    c.open(DatabaseRole::Content);
+    Database& db = c.db();
+    containsindex::ensure(db, u"jszx"_s);
+    const QString index = containsindex::indexTableFor(u"jszx"_s);
+    struct Case {
+        QString text;
+        TitlePlan withIndex;
+        TitlePlan probedOnly;
+    };
+    // "%a0": one title holds it, among the first 20 the probe reads.
+    for (const Case& k : std::vector<Case>{{u"%a0"_s, TitlePlan::Range, TitlePlan::TitleWalk},
+                                           {u"%a"_s, TitlePlan::TitleWalk, TitlePlan::TitleWalk}}) {
+        EXPECT_EQ(titlePagePlan(db, u"jszx"_s, k.text, std::nullopt, 5, 10, index), k.withIndex) << k.text.toStdString();
+        EXPECT_EQ(titlePagePlan(db, u"jszx"_s, k.text, std::nullopt, 5, 10), k.probedOnly) << k.text.toStdString();
+    }
+    const TitlePage page = titleSearchPage(c, u"%a0"_s, std::nullopt, 5, {u"jszx"_s}, 10);
+    ASSERT_EQ(page.titles.size(), 1u);
+    EXPECT_TRUE(page.complete);
 }
 
 TEST(TitleSearchPageTest, OnlyTheSearchPageCaptionExactly)

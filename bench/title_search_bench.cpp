@@ -22,16 +22,22 @@ constexpr double kKeystrokeTargetMs = 30;
 
 // The page's floor steps each table's statement by the plan the page chose
 // for it; choosing is the page's own work and stays out of the floor.
+// A table's plan as the page chose it, with where its walk starts.
+struct ChosenPlan {
+    TitlePlan plan = TitlePlan::Range;
+    std::optional<TitleKey> walkFrom;
+};
+
 size_t stepTables(SharedConnection& connection, const QString& text, std::optional<size_t> limit,
-                  const std::vector<TitlePlan>& plans = {}, const std::optional<TitleKey>& after = {})
+                  const std::vector<ChosenPlan>& plans = {}, const std::optional<TitleKey>& after = {})
 {
     size_t rows = 0;
     for (qsizetype i = 0; i < searchPageTables().size(); ++i) {
         const QString& table = searchPageTables().at(i);
         const QString titles = connection.titleTable(table);
         const QString index = connection.containsIndex(table);
-        const TitlePlan plan = plans.empty() ? TitlePlan::Range : plans.at(size_t(i));
-        const Query q = limit ? titlePageQuery(titles, text, index, after, *limit, plan)
+        const ChosenPlan plan = plans.empty() ? ChosenPlan{} : plans.at(size_t(i));
+        const Query q = limit ? titlePageQuery(titles, text, index, after, *limit, plan.plan, plan.walkFrom)
                               : titlePrefixQuery(titles, text, index);
         rows += bench::stepAll(connection.db(), q);
     }
@@ -50,12 +56,14 @@ void onePage(benchmark::State& state, const QString& text, const std::optional<T
              double targetMs)
 {
     SharedConnection& connection = bench::searchConnection();
-    std::vector<TitlePlan> plans;
+    std::vector<ChosenPlan> plans;
     QString walked;
     for (const QString& table : searchPageTables()) {
-        plans.push_back(titlePagePlan(connection.db(), connection.titleTable(table), text, after, rows, kDenseTitlePrefix,
-                                      connection.containsIndex(table)));
-        if (plans.back() != TitlePlan::Range) walked += (walked.isEmpty() ? QString() : QStringLiteral(",")) + table;
+        ChosenPlan chosen;
+        chosen.plan = titlePagePlan(connection.db(), connection.titleTable(table), text, after, rows, kDenseTitlePrefix,
+                                    connection.containsIndex(table), &chosen.walkFrom);
+        plans.push_back(chosen);
+        if (chosen.plan != TitlePlan::Range) walked += (walked.isEmpty() ? QString() : QStringLiteral(",")) + table;
     }
     bench::measureAgainstFloor(
         state, targetMs, [&] { return titleSearchPage(connection, text, after, rows).titles.size(); },

@@ -185,10 +185,13 @@ void centreSwitchToLargeTree(benchmark::State& state, BenchWindow& bench)
 double firstPageFloorMs(SharedConnection& connection, const QString& text, double* cpuMs = nullptr)
 {
     // Each table by the plan the page chose for it; choosing stays out of the floor.
-    std::vector<TitlePlan> plans;
-    for (const QString& table : searchPageTables())
-        plans.push_back(titlePagePlan(connection.db(), connection.titleTable(table), text, std::nullopt, kFirstPageRows,
-                                      kDenseTitlePrefix, connection.containsIndex(table)));
+    std::vector<std::pair<TitlePlan, std::optional<TitleKey>>> plans;
+    for (const QString& table : searchPageTables()) {
+        std::optional<TitleKey> walkFrom;
+        const TitlePlan plan = titlePagePlan(connection.db(), connection.titleTable(table), text, std::nullopt,
+                                             kFirstPageRows, kDenseTitlePrefix, connection.containsIndex(table), &walkFrom);
+        plans.emplace_back(plan, walkFrom);
+    }
     std::vector<double> times, cpu;
     for (int run = 0; run < 7; ++run) {
         QElapsedTimer clock;
@@ -198,7 +201,8 @@ double firstPageFloorMs(SharedConnection& connection, const QString& text, doubl
         for (qsizetype i = 0; i < searchPageTables().size(); ++i) {
             const QString& table = searchPageTables().at(i);
             const Query q = titlePageQuery(connection.titleTable(table), text, connection.containsIndex(table),
-                                           std::nullopt, kFirstPageRows, plans.at(size_t(i)));
+                                           std::nullopt, kFirstPageRows, plans.at(size_t(i)).first,
+                                           plans.at(size_t(i)).second);
             rows += bench::stepAll(connection.db(), q);
         }
         benchmark::DoNotOptimize(rows);

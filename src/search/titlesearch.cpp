@@ -5,6 +5,8 @@
 #include "library/containsindex.h"
 #include "library/textrules.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace kelvor {
@@ -95,12 +97,19 @@ QString titleCondition(const QString& text, const QString& qualifiedIndex, QVari
 
 // The rows after `key` in the order (namekey, name, xxbh), which puts NULL
 // before every value: column by column, NULL-aware.
-QString afterCondition(const TitleKey& key, QVariantList& params)
+QString afterCondition(const TitleKey& key, QVariantList& params, bool orAtKey = false)
 {
     auto above = [&](const QString& column, const QVariant& value) {
         if (value.isNull()) return column + QStringLiteral(" is not null");
         params << value;
         return column + QStringLiteral(" > ?");
+    };
+    // The last column decides between after the key and from the key on.
+    auto last = [&](const QString& column, const QVariant& value) {
+        if (!orAtKey) return above(column, value);
+        if (value.isNull()) return QStringLiteral("1");
+        params << value;
+        return column + QStringLiteral(" >= ?");
     };
     auto same = [&](const QString& column, const QVariant& value) {
         if (value.isNull()) return column + QStringLiteral(" is null");
@@ -118,7 +127,7 @@ QString afterCondition(const TitleKey& key, QVariantList& params)
     condition += QStringLiteral(" or (") + same(QStringLiteral("namekey"), key.sortKey);
     condition += QStringLiteral(" and (") + above(QStringLiteral("name"), key.name);
     condition += QStringLiteral(" or (") + same(QStringLiteral("name"), key.name);
-    condition += QStringLiteral(" and ") + above(QStringLiteral("xxbh"), key.code) + QStringLiteral("))))");
+    condition += QStringLiteral(" and ") + last(QStringLiteral("xxbh"), key.code) + QStringLiteral("))))");
     return condition;
 }
 
@@ -143,36 +152,85 @@ namespace {
 // read, per `denseFrom`: about what the contains index costs for a text that
 // a few percent of a large table's titles hold.
 constexpr qint64 kWalkBudgetPerDense = 50;
+// A title the contains index names is read from the table by its row, a page
+// of the encrypted file of its own; walking the title index reads about this
+// many titles in the same time.
+constexpr qint64 kTitlesWalkedPerRowRead = 4;
+
+// The probe's text, optionally after `after`, over the first `count` titles in listing order.
+QString probeOfFirstTitles(const QString& qualifiedTable, const QString& text, const std::optional<TitleKey>& after,
+                           qint64 count, const QString& selected, QVariantList& params,
+                           const QString& read = QStringLiteral("name"))
+{
+    params << text + QLatin1Char('%');
+    QString probe = QStringLiteral("select %1 from %2").arg(read, qualifiedTable);
+    if (after) probe += QStringLiteral(" where ") + afterCondition(*after, params);
+    probe += QLatin1String(kTitleOrder) + QStringLiteral(" limit ?");
+    params << count;
+    return QStringLiteral("select %1 from (%2)").arg(selected, probe);
+}
+
+// With the contains index: the candidates it names cost a row read each, so
+// the walk is worth taking while it reaches the page within
+// kTitlesWalkedPerRowRead titles a candidate. The probe walks that far and
+// stops at the page.
+TitlePlan probedAgainstCandidates(Database& db, const QString& qualifiedTable, const QString& text,
+                                  const std::optional<TitleKey>& after, size_t limit, qint64 denseFrom,
+                                  qint64 candidates, std::optional<TitleKey>* walkFrom)
+{
+    const qint64 budget = std::max(2 * denseFrom, kTitlesWalkedPerRowRead * candidates);
+    QVariantList params;
+    Statement probe(db, probeOfFirstTitles(qualifiedTable, text, after, budget,
+                                           QStringLiteral("name like ?, namekey, name, xxbh"), params,
+                                           QStringLiteral("namekey, name, xxbh")));
+    probe.bindAll(params);
+    qint64 read = 0;
+    qint64 found = 0;
+    while (found < qint64(limit) && probe.step()) {
+        ++read;
+        if (!probe.value(0).toBool()) continue;
+        // The walk starts at the first match: the titles before it were read here.
+        if (found++ == 0 && walkFrom) *walkFrom = TitleKey{probe.value(1), probe.value(2), probe.value(3)};
+        // Once matches come often enough that the page is expected within half
+        // the budget, the walk is taken without reading on: it reads them again.
+        if (read >= 2 * denseFrom && 2 * qint64(limit) * read <= found * budget) return TitlePlan::TitleWalk;
+    }
+    if (found >= qint64(limit) || read < budget) return TitlePlan::TitleWalk;
+    if (walkFrom) walkFrom->reset();
+    return TitlePlan::Range;
+}
 
 // A text that begins with a wildcard has no range: the contains index finds
 // its titles, but a page of them waits until every one is gathered and
 // sorted. Reading the title index in listing order instead stops after the
 // page, which wins whenever the text is common enough that the page lies
 // within a few thousand titles. A probe of the first titles after the page's
-// start estimates how far the page lies.
+// start tells how far the page lies.
 TitlePlan wildcardPagePlan(Database& db, const QString& qualifiedTable, const QString& text,
                            const std::optional<TitleKey>& after, size_t limit, qint64 denseFrom,
-                           const QString& qualifiedIndex)
+                           const QString& qualifiedIndex, std::optional<TitleKey>* walkFrom)
 {
-    // A few candidates are gathered and sorted in less time than the probe takes.
     if (!qualifiedIndex.isEmpty()) {
         if (const auto match = containsindex::matchFor(text)) {
+            // Counted no further than a walk of the whole budget could beat.
+            const qint64 most = kWalkBudgetPerDense * denseFrom / kTitlesWalkedPerRowRead;
             const qint64 candidates =
                 db.scalar(QStringLiteral("select count(*) from (select 1 from %1 where name match ? limit ?)")
                               .arg(qualifiedIndex),
-                          {*match, denseFrom})
+                          {*match, most})
                     .toLongLong();
+            // A few candidates are gathered and sorted in less time than any probe.
             if (candidates < denseFrom) return TitlePlan::Range;
+            return probedAgainstCandidates(db, qualifiedTable, text, after, limit, denseFrom, candidates, walkFrom);
         }
     }
     QVariantList params;
-    params << text + QLatin1Char('%');
-    QString probe = QStringLiteral("select name from %1").arg(qualifiedTable);
-    if (after) probe += QStringLiteral(" where ") + afterCondition(*after, params);
-    probe += QLatin1String(kTitleOrder) + QStringLiteral(" limit ?");
     const qint64 probed = 2 * denseFrom;
-    params << probed;
-    const Row counts = db.query(QStringLiteral("select count(*), total(name like ?) from (%1)").arg(probe), params).front();
+    const Row counts =
+        db.query(probeOfFirstTitles(qualifiedTable, text, after, probed, QStringLiteral("count(*), total(name like ?)"),
+                                    params),
+                 params)
+            .front();
     const qint64 read = counts.value(0).toLongLong();
     const auto found = qint64(counts.value(1).toDouble());
     if (read < probed || found >= qint64(limit)) return TitlePlan::TitleWalk;
@@ -186,11 +244,12 @@ TitlePlan wildcardPagePlan(Database& db, const QString& qualifiedTable, const QS
 
 TitlePlan titlePagePlan(Database& db, const QString& qualifiedTable, const QString& text,
                         const std::optional<TitleKey>& after, size_t limit, qint64 denseFrom,
-                        const QString& qualifiedIndex)
+                        const QString& qualifiedIndex, std::optional<TitleKey>* walkFrom)
 {
+    if (walkFrom) walkFrom->reset();
     const qsizetype wildcard = firstWildcard(text);
     if (wildcard == 0 && limit > 0)
-        return wildcardPagePlan(db, qualifiedTable, text, after, limit, denseFrom, qualifiedIndex);
+        return wildcardPagePlan(db, qualifiedTable, text, after, limit, denseFrom, qualifiedIndex, walkFrom);
     // Only a literal prefix of two characters or more reads a range that a
     // sort must order.
     const QString folded = textrules::fold(wildcard < 0 ? text : text.left(wildcard));
@@ -227,14 +286,17 @@ TitlePlan titlePagePlan(Database& db, const QString& qualifiedTable, const QStri
 }
 
 Query titlePageQuery(const QString& qualifiedTable, const QString& text, const QString& qualifiedIndex,
-                     const std::optional<TitleKey>& after, size_t limit, TitlePlan plan)
+                     const std::optional<TitleKey>& after, size_t limit, TitlePlan plan,
+                     const std::optional<TitleKey>& walkFrom)
 {
     Query query;
     QStringList conditions;
     // The walk tests every title it reads; the contains index would only make it gather them all first.
     const QString index = plan == TitlePlan::TitleWalk ? QString() : qualifiedIndex;
     if (const QString c = titleCondition(text, index, query.params, plan); !c.isEmpty()) conditions << c;
-    if (after) conditions << afterCondition(*after, query.params);
+    // The first match lies after `after`: starting there skips what the probe read.
+    if (plan == TitlePlan::TitleWalk && walkFrom) conditions << afterCondition(*walkFrom, query.params, true);
+    else if (after) conditions << afterCondition(*after, query.params);
     query.sql = selectTitles(qualifiedTable);
     if (!conditions.isEmpty()) query.sql += QStringLiteral(" where ") + conditions.join(QStringLiteral(" and "));
     query.sql += QLatin1String(kTitleOrder) + QStringLiteral(" limit ?");
@@ -253,8 +315,9 @@ TitlePage titleSearchPage(SharedConnection& connection, const QString& text, con
     for (const QString& table : tables) {
         const QString titles = connection.titleTable(table);
         const QString index = connection.containsIndex(table);
-        const TitlePlan plan = titlePagePlan(db, titles, text, after, limit, denseFrom, index);
-        const Query query = titlePageQuery(titles, text, index, after, limit, plan);
+        std::optional<TitleKey> walkFrom;
+        const TitlePlan plan = titlePagePlan(db, titles, text, after, limit, denseFrom, index, &walkFrom);
+        const Query query = titlePageQuery(titles, text, index, after, limit, plan, walkFrom);
         sources.emplace_back(db, query.sql);
         sources.back().bindAll(query.params);
     }

@@ -76,14 +76,18 @@ TitlePager titleSearchPager(SharedConnection& connection, const QString& text);
 // `after` hold the page, end the table, or match often enough that the page
 // lies within about 50 * `denseFrom` titles; Range otherwise. With the
 // table's contains index (`qualifiedIndex`), a wildcard text whose candidates
-// there are fewer than `denseFrom` takes Range without the probe.
+// there are fewer than `denseFrom` takes Range without the probe; otherwise
+// the probe walks as far as four titles per candidate, and `walkFrom`, when
+// given, receives the first match it met, where the walk may start.
 TitlePlan titlePagePlan(Database& db, const QString& qualifiedTable, const QString& text,
                         const std::optional<TitleKey>& after, size_t limit, qint64 denseFrom = kDenseTitlePrefix,
-                        const QString& qualifiedIndex = {});
+                        const QString& qualifiedIndex = {}, std::optional<TitleKey>* walkFrom = nullptr);
 
 // The statement titleSearchPage() runs on one table.
+// A TitleWalk with `walkFrom` starts at that title instead of after `after`.
 Query titlePageQuery(const QString& qualifiedTable, const QString& text, const QString& qualifiedIndex,
-                     const std::optional<TitleKey>& after, size_t limit, TitlePlan plan = TitlePlan::Range);
+                     const std::optional<TitleKey>& after, size_t limit, TitlePlan plan = TitlePlan::Range,
+                     const std::optional<TitleKey>& walkFrom = {});
 
 // A change of the search box runs the title search only on the search page,
 // whose centre title reads " 检索 " exactly.

@@ -181,9 +181,10 @@ TEST_F(ContainsIndexSearch, WalkingInListingOrderReadsTheSameRowsAsSortingTheRan
         const QString index = c.containsIndex(table);
         for (const QString& term : terms()) {
             for (const QString& text : {term, term.left(2), term.left(3), u'%' + term}) {
-                const auto read = [&](const std::optional<TitleKey>& after, TitlePlan plan) {
+                const auto read = [&](const std::optional<TitleKey>& after, TitlePlan plan,
+                                      const std::optional<TitleKey>& walkFrom = {}) {
                     std::vector<TitleKey> keys;
-                    const Query q = titlePageQuery(table, text, index, after, 5000, plan);
+                    const Query q = titlePageQuery(table, text, index, after, 5000, plan, walkFrom);
                     for (const Row& r : c.db().query(q.sql, q.params)) keys.push_back({r.value(0), r.value(1), r.value(2)});
                     return keys;
                 };
@@ -201,6 +202,12 @@ TEST_F(ContainsIndexSearch, WalkingInListingOrderReadsTheSameRowsAsSortingTheRan
                             EXPECT_EQ(a[i].code, b[i].code) << text.toStdString() << " row " << i;
                         }
                         walkedRows += int(b.size());
+                    }
+                    // A walk started at the first row, as the probe hands it over, reads the same.
+                    if (!a.empty()) {
+                        const auto fromFirst = read(after, TitlePlan::TitleWalk, a.front());
+                        ASSERT_EQ(a.size(), fromFirst.size()) << table.toStdString() << " " << text.toStdString();
+                        for (size_t i = 0; i < a.size(); ++i) EXPECT_EQ(a[i].code, fromFirst[i].code) << text.toStdString();
                     }
                 }
             }

@@ -262,15 +262,34 @@ TEST(TitleSearchPlanTest, AWildcardTextWithFewCandidatesInTheContainsIndexIsSort
         TitlePlan withIndex;
         TitlePlan probedOnly;
     };
-    // "%a0": one title holds it, among the first 20 the probe reads.
-    for (const Case& k : std::vector<Case>{{u"%a0"_s, TitlePlan::Range, TitlePlan::TitleWalk},
-                                           {u"%a"_s, TitlePlan::TitleWalk, TitlePlan::TitleWalk}}) {
+    // The probe alone reads the first 20 titles; with the index it may walk
+    // four titles for each candidate (11 for "a3" and "b3": 44 titles).
+    for (const Case& k : std::vector<Case>{
+             {u"%a0"_s, TitlePlan::Range, TitlePlan::TitleWalk},      // one candidate: sorted at once
+             {u"%a"_s, TitlePlan::TitleWalk, TitlePlan::TitleWalk},   // the page at the start
+             {u"%a3"_s, TitlePlan::TitleWalk, TitlePlan::Range},      // the page after 28 titles
+             {u"%b3"_s, TitlePlan::Range, TitlePlan::Range},          // behind 64 titles: over the walk's budget
+         }) {
         EXPECT_EQ(titlePagePlan(db, u"jszx"_s, k.text, std::nullopt, 5, 10, index), k.withIndex) << k.text.toStdString();
         EXPECT_EQ(titlePagePlan(db, u"jszx"_s, k.text, std::nullopt, 5, 10), k.probedOnly) << k.text.toStdString();
     }
-    const TitlePage page = titleSearchPage(c, u"%a0"_s, std::nullopt, 5, {u"jszx"_s}, 10);
-    ASSERT_EQ(page.titles.size(), 1u);
-    EXPECT_TRUE(page.complete);
+    // Whichever plan, the page holds the plain `like`'s titles; a walk starts
+    // at the first match the probe met, the titles before it not read again.
+    for (const QString& text : {u"%a0"_s, u"%a3"_s, u"%b3"_s, u"%a"_s}) {
+        std::optional<TitleKey> from;
+        const TitlePlan plan = titlePagePlan(db, u"jszx"_s, text, std::nullopt, 5, 10, index, &from);
+        EXPECT_EQ(from.has_value(), plan == TitlePlan::TitleWalk) << text.toStdString();
+        if (text == u"%a3"_s && from) {
+            EXPECT_EQ(from->name.toString(), u"aa3"_s);
+        }
+        const Query q = titlePageQuery(u"jszx"_s, text, index, std::nullopt, 5, plan, from);
+        QStringList want, got;
+        for (const Row& r : db.query(u"select name from jszx where name like ? order by namekey, name, xxbh limit 5"_s,
+                                     {text + u'%'}))
+            want << r.text(0);
+        for (const Row& r : db.query(q.sql, q.params)) got << r.text(1);
+        EXPECT_EQ(got, want) << text.toStdString();
+    }
 }
 
 TEST(TitleSearchPageTest, OnlyTheSearchPageCaptionExactly)

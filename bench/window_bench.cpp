@@ -438,12 +438,18 @@ int main(int argc, char** argv)
     // Each library is written, and its window opened, before the first of its
     // benchmarks times anything (the first run takes minutes), and only when
     // one of them runs. They live until the process ends.
+    // The windows are closed before the application ends: a window's workers
+    // (the quick search's index build) may still be reading the library, and
+    // the process must not end under them.
+    static std::vector<std::unique_ptr<BenchWindow>> openWindows;
     static const auto treeWindow = [] {
-        static BenchWindow* window = new BenchWindow(*new bench::GeneratedLibrary(kTreeLibraryRecords));
+        static BenchWindow* window =
+            openWindows.emplace_back(new BenchWindow(*new bench::GeneratedLibrary(kTreeLibraryRecords))).get();
         return std::ref(*window);
     };
     static const auto searchWindow = [] {
-        static BenchWindow* window = new BenchWindow(*new bench::GeneratedLibrary(kSearchLibraryRecords));
+        static BenchWindow* window =
+            openWindows.emplace_back(new BenchWindow(*new bench::GeneratedLibrary(kSearchLibraryRecords))).get();
         return std::ref(*window);
     };
 
@@ -487,5 +493,6 @@ int main(int argc, char** argv)
         ->Iterations(1);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    openWindows.clear();
     return 0;
 }

@@ -186,16 +186,24 @@ TitlePlan probedAgainstCandidates(Database& db, const QString& qualifiedTable, c
     probe.bindAll(params);
     qint64 read = 0;
     qint64 found = 0;
-    while (found < qint64(limit) && probe.step()) {
+    while (found < qint64(limit)) {
+        if (!probe.step()) {
+            // The titles end before the budget: the walk reads no more than the probe did.
+            if (read < budget) return TitlePlan::TitleWalk;
+            break;
+        }
         ++read;
-        if (!probe.value(0).toBool()) continue;
-        // The walk starts at the first match: the titles before it were read here.
-        if (found++ == 0 && walkFrom) *walkFrom = TitleKey{probe.value(1), probe.value(2), probe.value(3)};
-        // Once matches come often enough that the page is expected within half
-        // the budget, the walk is taken without reading on: it reads them again.
-        if (read >= 2 * denseFrom && 2 * qint64(limit) * read <= found * budget) return TitlePlan::TitleWalk;
+        if (probe.value(0).toBool()) {
+            // The walk starts at the first match: the titles before it were read here.
+            if (found++ == 0 && walkFrom) *walkFrom = TitleKey{probe.value(1), probe.value(2), probe.value(3)};
+            // Once matches come often enough that the page is expected within
+            // half the budget, the walk is taken without reading on: it reads them again.
+            if (read >= 2 * denseFrom && 2 * qint64(limit) * read <= found * budget) return TitlePlan::TitleWalk;
+        }
+        // Half the budget read with hardly a match: the page is not expected in the other half.
+        if (2 * read >= budget && 4 * found < qint64(limit)) break;
     }
-    if (found >= qint64(limit) || read < budget) return TitlePlan::TitleWalk;
+    if (found >= qint64(limit)) return TitlePlan::TitleWalk;
     if (walkFrom) walkFrom->reset();
     return TitlePlan::Range;
 }

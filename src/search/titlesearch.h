@@ -77,7 +77,8 @@ TitlePager titleSearchPager(SharedConnection& connection, const QString& text);
 // lies within about 50 * `denseFrom` titles; Range otherwise. With the
 // table's contains index (`qualifiedIndex`), a wildcard text whose candidates
 // there are fewer than `denseFrom` takes Range without the probe; otherwise
-// the probe walks as far as four titles per candidate, and `walkFrom`, when
+// the probe walks as far as four titles per candidate (giving up at half of
+// that with less than a quarter of the page found), and `walkFrom`, when
 // given, receives the first match it met, where the walk may start.
 TitlePlan titlePagePlan(Database& db, const QString& qualifiedTable, const QString& text,
                         const std::optional<TitleKey>& after, size_t limit, qint64 denseFrom = kDenseTitlePrefix,

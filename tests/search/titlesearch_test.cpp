@@ -263,12 +263,13 @@ TEST(TitleSearchPlanTest, AWildcardTextWithFewCandidatesInTheContainsIndexIsSort
         TitlePlan probedOnly;
     };
     // The probe alone reads the first 20 titles; with the index it may walk
-    // four titles for each candidate (11 for "a3" and "b3": 44 titles).
+    // four titles for each candidate (11 for "a3" and "b3": 44 titles), and
+    // gives up when the first half of those holds hardly a match.
     for (const Case& k : std::vector<Case>{
-             {u"%a0"_s, TitlePlan::Range, TitlePlan::TitleWalk},      // one candidate: sorted at once
-             {u"%a"_s, TitlePlan::TitleWalk, TitlePlan::TitleWalk},   // the page at the start
-             {u"%a3"_s, TitlePlan::TitleWalk, TitlePlan::Range},      // the page after 28 titles
-             {u"%b3"_s, TitlePlan::Range, TitlePlan::Range},          // behind 64 titles: over the walk's budget
+             {u"%a0"_s, TitlePlan::Range, TitlePlan::TitleWalk},   // one candidate: sorted at once
+             {u"%a"_s, TitlePlan::TitleWalk, TitlePlan::TitleWalk},  // the page at the start
+             {u"%a3"_s, TitlePlan::Range, TitlePlan::Range},  // the first match after 23 titles: half the budget without
+             {u"%b3"_s, TitlePlan::Range, TitlePlan::Range},  // behind 64 titles: over the walk's budget
          }) {
         EXPECT_EQ(titlePagePlan(db, u"jszx"_s, k.text, std::nullopt, 5, 10, index), k.withIndex) << k.text.toStdString();
         EXPECT_EQ(titlePagePlan(db, u"jszx"_s, k.text, std::nullopt, 5, 10), k.probedOnly) << k.text.toStdString();
@@ -279,8 +280,8 @@ TEST(TitleSearchPlanTest, AWildcardTextWithFewCandidatesInTheContainsIndexIsSort
         std::optional<TitleKey> from;
         const TitlePlan plan = titlePagePlan(db, u"jszx"_s, text, std::nullopt, 5, 10, index, &from);
         EXPECT_EQ(from.has_value(), plan == TitlePlan::TitleWalk) << text.toStdString();
-        if (text == u"%a3"_s && from) {
-            EXPECT_EQ(from->name.toString(), u"aa3"_s);
+        if (text == u"%a"_s && from) {
+            EXPECT_EQ(from->name.toString(), u"aa0"_s);
         }
         const Query q = titlePageQuery(u"jszx"_s, text, index, std::nullopt, 5, plan, from);
         QStringList want, got;

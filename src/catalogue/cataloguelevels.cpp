@@ -1,7 +1,5 @@
 #include "cataloguelevels.h"
 
-#include "library/centres.h"
-
 #include <QSet>
 
 #include <algorithm>

@@ -173,23 +173,29 @@ TEST_F(TitleSearchTest, PrefixesAreServedByCoveringIndexes)
 }
 
 // 40 titles "aa…" that sort before 40 titles "ab…", all of first character "a".
-void addTwoRunsOfForty(test::TestLibrary& lib)
-{
-    std::vector<CentreRecord> records;
-    for (int i = 0; i < 40; ++i) {
-        records.push_back(titled(QStringLiteral("101210%1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("aa%1").arg(i)));
-        records.push_back(titled(QStringLiteral("101211%1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("ab%1").arg(i)));
+class TwoRunsOfForty : public testing::Test {
+protected:
+    TwoRunsOfForty()
+    {
+        std::vector<CentreRecord> records;
+        for (int i = 0; i < 40; ++i) {
+            records.push_back(
+                titled(QStringLiteral("101210%1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("aa%1").arg(i)));
+            records.push_back(
+                titled(QStringLiteral("101211%1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("ab%1").arg(i)));
+        }
+        lib.addRecords(u"jszx"_s, records);
+        c.open(DatabaseRole::Content);
     }
-    lib.addRecords(u"jszx"_s, records);
-}
 
-TEST(TitleSearchPlanTest, ADenseRangeWhosePageComesEarlyIsWalkedAndEverythingElseSorted)
-{
     test::TestLibrary lib;
-    addTwoRunsOfForty(lib);
-    SharedConnection c(lib.layout());
-    c.open(DatabaseRole::Content);
-    Database& db = c.db();
+    SharedConnection c{lib.layout()};
+    Database& db() { return c.db(); }
+};
+
+TEST_F(TwoRunsOfForty, ADenseRangeWhosePageComesEarlyIsWalkedAndEverythingElseSorted)
+{
+    Database& db = this->db();
     const auto keyOf = [&](const QString& name) {
         const Row r = db.query(u"select namekey, name, xxbh from jszx where name = ?"_s, {name}).front();
         return TitleKey{r.value(0), r.value(1), r.value(2)};
@@ -248,13 +254,9 @@ TEST(TitleSearchPlanTest, ADenseRangeWhosePageComesEarlyIsWalkedAndEverythingEls
     }
 }
 
-TEST(TitleSearchPlanTest, AWildcardTextWithFewCandidatesInTheContainsIndexIsSortedWithoutAProbe)
+TEST_F(TwoRunsOfForty, AWildcardTextWithFewCandidatesInTheContainsIndexIsSortedWithoutAProbe)
 {
-    test::TestLibrary lib;
-    addTwoRunsOfForty(lib);
-    SharedConnection c(lib.layout());
-    c.open(DatabaseRole::Content);
-    Database& db = c.db();
+    Database& db = this->db();
     containsindex::ensure(db, u"jszx"_s);
     const QString index = containsindex::indexTableFor(u"jszx"_s);
     struct Case {
